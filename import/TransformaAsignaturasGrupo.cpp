@@ -9,6 +9,7 @@
 #include "sice/FileFinder.h"
 #include "sice/WholeFileReader.h"
 
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <initializer_list>
@@ -40,41 +41,32 @@ class StoredValues {
 public:
     StoredValues(WorkTable& table, const std::vector<ColumnHandle>& columns) {
         // Columns side by side in the record form one run, kept and put with one copy.
-        std::string_view previous;
         for (const ColumnHandle& column : columns) {
-            const std::string_view bytes = table.storedBytes(column);
-            if (!runs_.empty() && bytes.data() == previous.data() + previous.size()) {
-                runs_.back().last = column;
-                runs_.back().width += bytes.size();
-            } else {
-                runs_.push_back({column, column, bytes.size()});
-            }
-            previous = bytes;
+            const tables::StoredField field = table.storedField(column);
+            if (!runs_.empty() && field.offset == runs_.back().offset + runs_.back().width)
+                runs_.back().width += field.width;
+            else
+                runs_.push_back({field.offset, field.width});
         }
     }
 
-    // Keeps the columns' values in the table's current row; where they are kept.
-    size_t remember(WorkTable& table) {
+    // Keeps the columns' values in `row`; where they are kept.
+    size_t remember(std::string_view row) {
         const size_t at = stored_.size();
-        for (const Run& run : runs_)
-            stored_.append(table.storedBytes(run.first, run.last));
+        for (const tables::StoredField& run : runs_)
+            stored_.append(run.of(row));
         return at;
     }
 
-    void put(WorkTable& table, size_t at) const {
-        for (const Run& run : runs_) {
-            table.writeStoredBytes(run.first, run.last,
-                                   std::string_view(stored_).substr(at, run.width));
+    void put(std::string& row, size_t at) const {
+        for (const tables::StoredField& run : runs_) {
+            std::memcpy(row.data() + run.offset, stored_.data() + at, run.width);
             at += run.width;
         }
     }
 
 private:
-    struct Run {
-        ColumnHandle first, last;
-        size_t width;
-    };
-    std::vector<Run> runs_;
+    std::vector<tables::StoredField> runs_;
     std::string stored_;
 };
 
@@ -93,15 +85,21 @@ public:
         : groups_(groups), abrev_(groups.column(schema::Groups::abrev)),
           from_(handles(groups, {schema::Groups::turno, schema::Groups::nivel,
                                  schema::Groups::curso, schema::Groups::grupo})),
-          to_(handles(assignments, {schema::Assignments::turno, schema::Assignments::nivel,
-                                    schema::Assignments::curso, schema::Assignments::grupo})),
-          values_(assignments, to_) {}
+          values_(assignments, handles(assignments, {schema::Assignments::turno,
+                                                     schema::Assignments::nivel,
+                                                     schema::Assignments::curso,
+                                                     schema::Assignments::grupo})) {
+        for (const tables::DeclaredColumn& column :
+             {schema::Assignments::turno, schema::Assignments::nivel, schema::Assignments::curso,
+              schema::Assignments::grupo})
+            to_.push_back(assignments.textField(assignments.column(column)));
+    }
 
-    // Puts the group's values into the row, which was blank in those columns.
-    const Group& copyTo(WorkTable& assignments, std::string_view code) {
-        const Group& group = lookUp(assignments, code);
+    // Puts the group's values into the row, which is blank in those columns.
+    const Group& copyTo(std::string& row, std::string_view code) {
+        const Group& group = lookUp(row, code);
         if (group.storedAt != kNoRow)
-            values_.put(assignments, group.storedAt);
+            values_.put(row, group.storedAt);
         return group;
     }
 
@@ -116,7 +114,7 @@ private:
         return found;
     }
 
-    const Group& lookUp(WorkTable& assignments, std::string_view code) {
+    const Group& lookUp(std::string& row, std::string_view code) {
         if (const size_t* known = codes_.find(code))
             return found_[*known];
         value_.assign(code);
@@ -124,11 +122,11 @@ private:
         if (groups_.locate(abrev_, value_)) {
             for (size_t i = 0; i < from_.size(); ++i) {
                 groups_.readText(from_[i], value_);
-                assignments.writeText(to_[i], value_);
+                to_[i].put(row, value_);
             }
-            group.storedAt = values_.remember(assignments);
-            group.level = assignments.readTextView(to_[1]);
-            group.course = assignments.readTextView(to_[2]);
+            group.storedAt = values_.remember(row);
+            group.level = to_[1].in(row);
+            group.course = to_[2].in(row);
         }
         codes_.add(code, found_.size());
         found_.push_back(std::move(group));
@@ -137,7 +135,8 @@ private:
 
     WorkTable& groups_;
     ColumnHandle abrev_;
-    std::vector<ColumnHandle> from_, to_; // the copied columns in GRUPOST and in ASIGT
+    std::vector<ColumnHandle> from_;      // the copied columns in GRUPOST
+    std::vector<tables::TextField> to_;   // and in ASIGT
     StoredValues values_;                 // of to_
     KeyIndex codes_;                      // group code to its place in found_
     std::deque<Group> found_;             // stays put as it grows: rows keep references
@@ -151,59 +150,61 @@ class WeeklyHours {
 public:
     WeeklyHours(const std::string& coursePath, const CourseHoursIndex& index,
                 WorkTable& assignments)
-        : coursePath_(coursePath), index_(index),
-          casig_(assignments.column(schema::Assignments::casig)),
+        : coursePath_(coursePath), index_(index), table_(assignments),
           horas_(assignments.column(schema::Assignments::horas)),
-          sesiones_(assignments.column(schema::Assignments::sesiones)),
-          values_(assignments, {horas_, sesiones_}), storedAt_(index.lineCount(), kNotYet) {}
+          sesiones_(assignments.textField(assignments.column(schema::Assignments::sesiones))),
+          values_(assignments, {horas_, assignments.column(schema::Assignments::sesiones)}),
+          storedAt_(index.lineCount(), kNotYet) {}
 
-    // `level` and `course` are the row's NIVEL and CURSO, known from its group.
-    void setOn(WorkTable& table, std::string_view level, std::string_view course) {
-        const CourseHoursIndex::CourseLine* courseLine =
-            index_.find(table.readTextView(casig_), level, course);
+    // `subject`, `level` and `course` are the row's CASIG, NIVEL and CURSO as it reads them.
+    void setOn(std::string& row, std::string_view subject, std::string_view level,
+               std::string_view course) {
+        const CourseHoursIndex::CourseLine* courseLine = index_.find(subject, level, course);
         if (!courseLine) {
-            setDefault(table);
+            setDefault(row);
             return;
         }
         size_t& at = storedAt_[courseLine->index];
         if (at == kNotYet) {
-            setFrom(table, *courseLine);
-            at = values_.remember(table);
+            setFrom(row, *courseLine);
+            at = values_.remember(row);
         }
-        values_.put(table, at);
+        values_.put(row, at);
     }
 
 private:
     static constexpr size_t kNotYet = static_cast<size_t>(-1);
 
-    void setFrom(WorkTable& table, const CourseHoursIndex::CourseLine& courseLine) {
+    void setFrom(std::string& row, const CourseHoursIndex::CourseLine& courseLine) {
         using layout::Courses;
         const ValueLocation where{coursePath_, static_cast<int64_t>(courseLine.index + 1),
                                   Courses::hours.columns.place()};
         const double hours =
             locateErrors(where, [&] { return Courses::readHours(courseLine.hours); });
-        locateErrors(where, [&] { table.writeFloat(horas_, hours); });
-        double stored = table.readFloat(horas_); // as the row gives it back
+        locateErrors(where, [&] { table_.storeFloat(horas_, hours, row); });
+        double stored = table_.readStoredFloat(horas_, row); // as the row gives it back
         if (stored < 1) {
-            table.writeFloat(horas_, 1);
-            stored = table.readFloat(horas_);
+            table_.storeFloat(horas_, 1, row);
+            stored = table_.readStoredFloat(horas_, row);
         }
-        table.writeText(sesiones_, sessionPattern(stored));
+        sesiones_.put(row, sessionPattern(stored));
     }
 
     // Pass 4: a row no course line matched gets one hour (a matched one has at least one).
-    void setDefault(WorkTable& table) {
+    void setDefault(std::string& row) {
         if (defaultAt_ == kNotYet) {
-            table.writeFloat(horas_, 1);
-            table.writeText(sesiones_, "1");
-            defaultAt_ = values_.remember(table);
+            table_.storeFloat(horas_, 1, row);
+            sesiones_.put(row, "1");
+            defaultAt_ = values_.remember(row);
         }
-        values_.put(table, defaultAt_);
+        values_.put(row, defaultAt_);
     }
 
     const std::string& coursePath_;
     const CourseHoursIndex& index_;
-    ColumnHandle casig_, horas_, sesiones_;
+    WorkTable& table_;
+    ColumnHandle horas_;
+    tables::TextField sesiones_;
     StoredValues values_;          // HORAS and SESIONES
     std::vector<size_t> storedAt_; // by line of the course file: where its values are kept
     size_t defaultAt_ = kNotYet;
@@ -255,26 +256,30 @@ void TransformaAsignaturasGrupo(ImportContext& context) {
                 courseIndex.emplace(sice::WholeFileLines(courseBytes));
                 weeklyHours.emplace(courses.path, *courseIndex, table);
             });
-        return
-            [&, casig = table.column(schema::Assignments::casig),
-             cgrup = table.column(schema::Assignments::cgrup),
-             ctarea = table.column(schema::Assignments::ctarea)](std::string_view line, int64_t) {
-                if (!Assignments::isData(line))
-                    return false;
-                table.append();
-                table.writeText(casig, Assignments::subject.in(line));
-                table.writeText(cgrup, Assignments::group.in(line));
-                table.writeText(ctarea, "*LEC");
-                const GroupData::Group* group = nullptr;
-                unlessFailed(groupsFailed, [&] {
-                    group = &groupData->copyTo(table, table.readTextView(cgrup)); // as stored
+        // Each row is built whole, from a blank row that has the task every row gets, and then
+        // appended in one call.
+        std::string blank = table.blankRow();
+        table.textField(table.column(schema::Assignments::ctarea)).put(blank, "*LEC");
+        return [&, blank = std::move(blank), row = std::string(),
+                casig = table.textField(table.column(schema::Assignments::casig)),
+                cgrup = table.textField(table.column(schema::Assignments::cgrup))](
+                   std::string_view line, int64_t) mutable {
+            if (!Assignments::isData(line))
+                return false;
+            row.assign(blank);
+            casig.put(row, Assignments::subject.in(line));
+            cgrup.put(row, Assignments::group.in(line));
+            const GroupData::Group* group = nullptr;
+            unlessFailed(groupsFailed, [&] {
+                group = &groupData->copyTo(row, cgrup.in(row)); // as stored
+            });
+            if (!groupsFailed && weeklyHours)
+                unlessFailed(hoursFailed, [&] {
+                    weeklyHours->setOn(row, casig.in(row), group->level, group->course);
                 });
-                if (!groupsFailed && weeklyHours)
-                    unlessFailed(hoursFailed,
-                                 [&] { weeklyHours->setOn(table, group->level, group->course); });
-                table.post();
-                return true;
-            };
+            table.appendStored(row);
+            return true;
+        };
     };
 
     const auto afterTheLastLine = [&](StepTarget&) {

@@ -52,6 +52,8 @@ std::string_view rawField(std::string_view record, const DbfField& field) {
     return record.substr(static_cast<size_t>(field.offset), static_cast<size_t>(field.width));
 }
 
+} // namespace
+
 // dBase pads text with spaces; some writers pad with NULs. A text ends at its first NUL, as the
 // host's engine reads it, so a NUL never reaches a SICE file. Leading blanks are kept.
 std::string_view storedText(std::string_view raw) {
@@ -89,6 +91,8 @@ std::string_view storedText(std::string_view raw) {
         --end;
     return raw.substr(0, end);
 }
+
+namespace {
 
 // The number in a numeric field. `whole` when it is written without point or exponent.
 struct StoredNumber {
@@ -438,9 +442,11 @@ void copyShort(char* target, const char* source, size_t count) {
 } // namespace
 
 void putText(std::string& record, const DbfField& field, std::string_view value) {
-    const auto width = static_cast<size_t>(field.width);
+    putText(record.data() + field.offset, static_cast<size_t>(field.width), value);
+}
+
+void putText(char* target, size_t width, std::string_view value) {
     const size_t length = std::min(value.size(), width);
-    char* target = record.data() + field.offset;
     // Codes and other short columns, most writes of a row, are padded and put with a few moves
     // of whole words instead of two calls.
     constexpr size_t shortWidth = 16;

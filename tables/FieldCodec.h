@@ -27,6 +27,10 @@ double readFloat(std::string_view record, const DbfField& field, const std::stri
 
 // A text field's value cut to its width and padded with blanks.
 void putText(std::string& record, const DbfField& field, std::string_view value);
+// The same at `target`, `width` bytes.
+void putText(char* target, size_t width, std::string_view value);
+// A text field's stored bytes as the text they hold: up to a NUL, without trailing blanks.
+std::string_view storedText(std::string_view raw);
 // Any other field's value from its text.
 void writeTextAsValue(std::string& record, const DbfField& field, std::string_view value,
                       const std::string& path);

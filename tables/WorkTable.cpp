@@ -123,6 +123,21 @@ public:
         modified_ = false;
     }
 
+    // As append(), the row's bytes written whole, post().
+    void appendStored(std::string_view row) {
+        requireWritable();
+        if (row.size() != blankRow_.size())
+            throw tableErrors::invalidDefinition(path_, "fila de " + std::to_string(row.size()) +
+                                                            " bytes");
+        settleEditing();
+        editRow_.assign(row);
+        editing_ = Editing::Append;
+        modified_ = true;
+        post();
+    }
+
+    const std::string& blankRow() const { return blankRow_; }
+
     void edit() {
         requireWritable();
         if (editing_ != Editing::None)
@@ -652,6 +667,43 @@ StoredField WorkTable::storedField(const ColumnHandle& column) {
     Impl& impl = openImpl(impl_);
     const DbfField& field = impl.fieldOf(column.name_, column.index_);
     return {static_cast<size_t>(field.offset), static_cast<size_t>(field.width)};
+}
+
+void TextField::put(std::string& row, std::string_view value) const {
+    fieldCodec::putText(row.data() + offset, width, value);
+}
+
+std::string_view TextField::in(std::string_view row) const {
+    return fieldCodec::storedText(row.substr(offset, width));
+}
+
+std::string WorkTable::blankRow() {
+    return openImpl(impl_).blankRow();
+}
+
+TextField WorkTable::textField(const ColumnHandle& column) {
+    Impl& impl = openImpl(impl_);
+    const DbfField& field = impl.fieldOf(column.name_, column.index_);
+    if (field.encoding != FieldEncoding::Text)
+        throw tableErrors::invalidDefinition(impl.path(), "campo '" + field.name + "'");
+    return {static_cast<size_t>(field.offset), static_cast<size_t>(field.width)};
+}
+
+void WorkTable::storeFloat(const ColumnHandle& column, double value, std::string& row) {
+    Impl& impl = openImpl(impl_);
+    const DbfField& field = impl.fieldOf(column.name_, column.index_);
+    if (row.size() != impl.blankRow().size())
+        throw tableErrors::invalidDefinition(impl.path(), "campo '" + field.name + "'");
+    fieldCodec::writeFloat(row, field, value, impl.path());
+}
+
+double WorkTable::readStoredFloat(const ColumnHandle& column, std::string_view row) {
+    Impl& impl = openImpl(impl_);
+    return fieldCodec::readFloat(row, impl.fieldOf(column.name_, column.index_), impl.path());
+}
+
+void WorkTable::appendStored(std::string_view row) {
+    openImpl(impl_).appendStored(row);
 }
 
 std::string WorkTable::readStoredText(const ColumnHandle& column, std::string_view row) {

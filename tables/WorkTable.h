@@ -23,6 +23,16 @@ struct StoredField {
     std::string_view of(std::string_view row) const { return row.substr(offset, width); }
 };
 
+// Where a text column's bytes lie in a row, for a loop that builds whole rows (see
+// WorkTable::appendStored) instead of writing them column by column: a value goes in as
+// writeText puts it (cut to the width, padded with blanks) and reads back as readTextView gives it.
+struct TextField {
+    size_t offset = 0;
+    size_t width = 0;
+    void put(std::string& row, std::string_view value) const;
+    std::string_view in(std::string_view row) const;
+};
+
 // A column of one table found once by its name, so that a loop reads and writes it row after
 // row without looking the name up again. A name the table lacks gives a handle too: using it
 // raises the same "No se encuentra el campo" as a read by name, at the same moment.
@@ -108,6 +118,16 @@ public:
     std::string_view storedBytes(const ColumnHandle& first, const ColumnHandle& last);
     void writeStoredBytes(const ColumnHandle& first, const ColumnHandle& last,
                           std::string_view bytes);
+
+    // Rows built whole, for a loop that appends many: a new row's bytes as append() leaves them,
+    // where a text column lies in them (raises unless the column holds text), a float put as
+    // writeFloat would store it (raises as it would) and read back as readFloat would, and the
+    // row appended as append(), a write of every column and post() would append it.
+    std::string blankRow();
+    TextField textField(const ColumnHandle& column);
+    void storeFloat(const ColumnHandle& column, double value, std::string& row);
+    double readStoredFloat(const ColumnHandle& column, std::string_view row);
+    void appendStored(std::string_view row);
 
     // First row in stored order whose columns read as text equal the values exactly; it becomes
     // current. O(1) after the first call on the same columns.

@@ -184,6 +184,46 @@ TEST(WorkTableValues, ColumnsSideBySideMoveToAnotherRowInOneCopy) {
     table.close();
 }
 
+// A row built whole outside the table is stored byte for byte as the same values written column
+// by column, and reads back as they do.
+TEST(WorkTableValues, RowBuiltWholeIsStoredAsOneWrittenColumnByColumn) {
+    TempFolder folder;
+    const std::vector<Column> columns{Column::text("A", 3), Column::text("B", 6),
+                                      Column::floating("H"), Column::integer("N")};
+    const struct {
+        std::string a, b;
+        double h;
+    } rows[] = {{"XY", "valor", 2.5}, {"", "", 0}, {"ABCD", std::string("c\0d ", 4), -1.25}};
+    WorkTable byColumn = WorkTable::createAfresh(folder.path(), "C", columns);
+    WorkTable whole = WorkTable::createAfresh(folder.path(), "W", columns);
+    const TextField a = whole.textField(whole.column("A")), b = whole.textField(whole.column("B"));
+    for (const auto& r : rows) {
+        byColumn.append();
+        byColumn.writeText(byColumn.column("A"), r.a);
+        byColumn.writeText(byColumn.column("B"), r.b);
+        byColumn.writeFloat(byColumn.column("H"), r.h);
+        byColumn.post();
+
+        std::string row = whole.blankRow();
+        a.put(row, r.a);
+        b.put(row, r.b);
+        whole.storeFloat(whole.column("H"), r.h, row);
+        EXPECT_EQ(a.in(row), byColumn.readTextView(byColumn.column("A")));
+        EXPECT_EQ(b.in(row), byColumn.readTextView(byColumn.column("B")));
+        EXPECT_EQ(whole.readStoredFloat(whole.column("H"), row), r.h);
+        whole.appendStored(row);
+        EXPECT_EQ(whole.readText(whole.column("B")), byColumn.readText(byColumn.column("B")));
+    }
+    // Only a text column has a place for text, and only a whole row is appended.
+    EXPECT_THROW(whole.textField(whole.column("N")), Error);
+    EXPECT_THROW(whole.appendStored(whole.blankRow().substr(1)), Error);
+    std::string row = whole.blankRow();
+    EXPECT_THROW(whole.storeFloat(whole.column("H"), 1e30, row), Error);
+    byColumn.close();
+    whole.close();
+    EXPECT_EQ(test::readBytes(folder.path() + "/W.DBF"), test::readBytes(folder.path() + "/C.DBF"));
+}
+
 TEST(WorkTableValues, NumbersReadAsTextInDecimalWithoutTrailingZeros) {
     const struct {
         double written;
