@@ -85,10 +85,9 @@ public:
         : groups_(groups), abrev_(groups.column(schema::Groups::abrev)),
           from_(handles(groups, {schema::Groups::turno, schema::Groups::nivel,
                                  schema::Groups::curso, schema::Groups::grupo})),
-          values_(assignments, handles(assignments, {schema::Assignments::turno,
-                                                     schema::Assignments::nivel,
-                                                     schema::Assignments::curso,
-                                                     schema::Assignments::grupo})) {
+          values_(assignments,
+                  handles(assignments, {schema::Assignments::turno, schema::Assignments::nivel,
+                                        schema::Assignments::curso, schema::Assignments::grupo})) {
         for (const tables::DeclaredColumn& column :
              {schema::Assignments::turno, schema::Assignments::nivel, schema::Assignments::curso,
               schema::Assignments::grupo})
@@ -135,11 +134,11 @@ private:
 
     WorkTable& groups_;
     ColumnHandle abrev_;
-    std::vector<ColumnHandle> from_;      // the copied columns in GRUPOST
-    std::vector<tables::TextField> to_;   // and in ASIGT
-    StoredValues values_;                 // of to_
-    KeyIndex codes_;                      // group code to its place in found_
-    std::deque<Group> found_;             // stays put as it grows: rows keep references
+    std::vector<ColumnHandle> from_;    // the copied columns in GRUPOST
+    std::vector<tables::TextField> to_; // and in ASIGT
+    StoredValues values_;               // of to_
+    KeyIndex codes_;                    // group code to its place in found_
+    std::deque<Group> found_;           // stays put as it grows: rows keep references
     std::string value_;
 };
 
