@@ -3,6 +3,7 @@
 #include "import/ImportContext.h"
 #include "import/ImportWarnings.h"
 #include "import/ImportSteps.h"
+#include "import/StepsAhead.h"
 #include "sice/SiceLayouts.h"
 
 #include "sice/SiceFolder.h"
@@ -31,15 +32,19 @@ void runImport(RunHost& host, const std::string& chosenFolder, const std::string
     host.setResult(1);
     ImportContext context{*carpetaSice, workFolder, host, progress};
     // No early exit: a step whose file is missing has said so and the next one still runs.
+    // The groups and the assignments, which read only their own files and the groups' table,
+    // are most of the work: they run ahead on the other processor meanwhile, and the run does
+    // what they did when it reaches them.
+    StepsAhead ahead(context, {TransformaGrupos, TransformaAsignaturasGrupo});
     TransformaAsignaturas(context);
     host.keepAlive();
     TransformaProfesores(context);
     host.keepAlive();
     TransformaAulas(context);
     host.keepAlive();
-    TransformaGrupos(context);
+    ahead.takeNext(context); // TransformaGrupos
     host.keepAlive();
-    TransformaAsignaturasGrupo(context);
+    ahead.takeNext(context); // TransformaAsignaturasGrupo
     host.keepAlive();
     TransformaSesiones(context);
     busy.restore();

@@ -35,9 +35,7 @@ bool runStep(ImportContext& context, const StepDefinition& step, const StepStart
     if (finish)
         finish(target);
 
-    table.close();
-    report.rebuilt = true;
-    context.recordTable(report);
+    context.putInPlace(table, report);
     return true;
 }
 

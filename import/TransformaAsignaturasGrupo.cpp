@@ -244,9 +244,13 @@ void TransformaAsignaturasGrupo(ImportContext& context) {
     const auto assignments = [&](StepTarget& target) -> LineRule {
         WorkTable& table = target.table;
         unlessFailed(groupsFailed, [&] {
-            groups.emplace(WorkTable::open(context.workFolder, schema::Groups::table.name,
-                                           OpenMode::ReadOnly));
-            groupData.emplace(*groups, table);
+            // The groups step's new table when it ran ahead with this one and is not in place
+            // yet: what GRUPOST will hold by then.
+            WorkTable* groupsTable = context.pendingTable(schema::Groups::table.name);
+            if (!groupsTable)
+                groupsTable = &groups.emplace(WorkTable::open(
+                    context.workFolder, schema::Groups::table.name, OpenMode::ReadOnly));
+            groupData.emplace(*groupsTable, table);
         });
         courses = context.locateFile(Courses::file);
         if (courses.exists)
@@ -284,10 +288,11 @@ void TransformaAsignaturasGrupo(ImportContext& context) {
     const auto afterTheLastLine = [&](StepTarget&) {
         if (groupsFailed)
             std::rethrow_exception(groupsFailed);
-        groups->close();
+        if (groups)
+            groups->close();
         context.noteLeftAside(courses);
         if (!courses.exists) {
-            context.host.showMessage("No existe archivo de grupos (SICE_ASIGNATCURSO.TXT)");
+            context.notice("No existe archivo de grupos (SICE_ASIGNATCURSO.TXT)");
             return;
         }
         if (coursesUnread)

@@ -262,4 +262,56 @@ TEST(ImportRun, AnErrorInTheLastStepEndsTheRunThere) {
     EXPECT_FALSE(report.tables[5].rebuilt);
 }
 
+// The groups and the assignments run ahead of the steps before them. What they do shows when
+// the run reaches them, after what those steps did: their notices, their failure, their tables.
+// A step before them that fails ends the run with nothing of theirs shown or kept.
+TEST(ImportRun, StepsRunAheadShowWhatTheyDidOnlyWhenTheRunReachesThem) {
+    const struct {
+        const char* held;    // a table another program holds, which fails its step
+        const char* missing; // a SICE file the folder lacks
+        std::vector<std::string> messages;
+        std::vector<std::string> untouched;
+        std::vector<bool> rebuilt;
+    } cases[] = {
+        // The teachers' step fails: the course file's notice (the assignments') never shows.
+        {"PROFT",
+         "sice_asignatcurso.txt",
+         {},
+         {"PROFT", "AULAT", "GRUPOST", "ASIGT", "DIASHORAST"},
+         {true, false, false, false, false, false}},
+        // The groups' step fails, after the rooms' notice, and nothing after it is kept.
+        {"GRUPOST",
+         "sice_aulas.txt",
+         {"No existe archivo de aulas (SICE_AULAS.TXT)"},
+         {"AULAT", "GRUPOST", "ASIGT", "DIASHORAST"},
+         {true, true, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        TempFolder sice, work;
+        writeSchool(sice);
+        std::remove(sice.file(c.missing).c_str());
+        writeSentinels(work);
+        const std::vector<std::string> filesBefore = work.names();
+        tts::test::RecordingRunHost host;
+        ImportReport report;
+        {
+            tables::WorkTable held =
+                tables::WorkTable::open(work.path(), c.held, tables::OpenMode::Shared);
+            EXPECT_EQ(tts::test::errorOf([&] {
+                          runImport(host, sice.path(), work.path(), &report);
+                      }).rfind("La tabla est\xE1 en uso.", 0),
+                      0u);
+        }
+        EXPECT_EQ(host.messages, c.messages);
+        EXPECT_EQ(untouchedTables(work), c.untouched);
+        EXPECT_EQ(work.names(), filesBefore); // no new table left aside
+        std::vector<bool> rebuilt;
+        for (const TableReport& table : report.tables)
+            rebuilt.push_back(table.rebuilt);
+        EXPECT_EQ(rebuilt, c.rebuilt);
+        EXPECT_FALSE(report.finished);
+    }
+}
+
 } // namespace tts::import::test

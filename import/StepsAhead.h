@@ -1,0 +1,40 @@
+#pragma once
+
+#include "import/ImportContext.h"
+
+#include <thread>
+#include <vector>
+
+namespace tts::import {
+
+// Later steps run on a thread of their own while the run does the steps before them, on the
+// other processor: what they do to the run (notices, result, report, new tables put in place)
+// waits, in order, until the run reaches each of them. A failure ends the steps ahead there and
+// is raised when the run reaches the step that failed. What the run never reaches (a step
+// before failed) is dropped: the tables stay as they were.
+//
+// The steps ahead must not depend on what the steps before them do, except through
+// ImportContext::pendingTable for one another's tables.
+class StepsAhead {
+public:
+    using Step = void (*)(ImportContext&);
+
+    StepsAhead(const ImportContext& run, std::vector<Step> steps);
+    ~StepsAhead(); // waits for the thread
+    StepsAhead(const StepsAhead&) = delete;
+    StepsAhead& operator=(const StepsAhead&) = delete;
+
+    // Does what the next step ahead did, once the thread is done; raises its failure.
+    void takeNext(ImportContext& run);
+
+private:
+    void run(std::vector<Step> steps);
+    void wait();
+
+    ImportReport report_; // never read: the effects on the run's report are deferred
+    ImportContext context_;
+    DeferredEffects effects_;
+    std::thread thread_;
+};
+
+} // namespace tts::import
