@@ -1,5 +1,6 @@
 #include "import/ImportRun.h"
 
+#include "import/CourseHours.h"
 #include "import/ImportContext.h"
 #include "import/ImportWarnings.h"
 #include "import/ImportSteps.h"
@@ -33,9 +34,12 @@ void runImport(RunHost& host, const std::string& chosenFolder, const std::string
     ImportContext context{*carpetaSice, workFolder, host, progress};
     // No early exit: a step whose file is missing has said so and the next one still runs.
     // The groups and the assignments, which read only their own files and the groups' table,
-    // are most of the work: they run ahead on the other processor meanwhile, and the run does
-    // what they did when it reaches them.
+    // are most of the work: they run ahead on the other processor meanwhile, and so does the
+    // last step, which reads only its file; the run does what they did when it reaches them.
+    CourseHoursAhead courseHours(context.carpetaSice);
+    context.courseHours = &courseHours;
     StepsAhead ahead(context, {TransformaGrupos, TransformaAsignaturasGrupo});
+    StepsAhead last(context, {TransformaSesiones});
     TransformaAsignaturas(context);
     host.keepAlive();
     TransformaProfesores(context);
@@ -46,7 +50,7 @@ void runImport(RunHost& host, const std::string& chosenFolder, const std::string
     host.keepAlive();
     ahead.takeNext(context); // TransformaAsignaturasGrupo
     host.keepAlive();
-    TransformaSesiones(context);
+    last.takeNext(context); // TransformaSesiones
     busy.restore();
 
     progress.finished = true;

@@ -8,6 +8,7 @@ namespace tts::import {
 StepsAhead::StepsAhead(const ImportContext& run, std::vector<Step> steps)
     : context_(run.carpetaSice, run.workFolder, run.host, report_) {
     context_.deferred = &effects_;
+    context_.courseHours = run.courseHours;
     thread_ =
         std::thread([this, steps = std::move(steps)]() mutable { this->run(std::move(steps)); });
 }

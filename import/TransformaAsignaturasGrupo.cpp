@@ -1,4 +1,4 @@
-#include "import/CourseHoursIndex.h"
+#include "import/CourseHours.h"
 #include "import/ImportStep.h"
 #include "import/ImportSteps.h"
 #include "import/SessionPattern.h"
@@ -234,9 +234,8 @@ void TransformaAsignaturasGrupo(ImportContext& context) {
     std::optional<WorkTable> groups;
     std::optional<GroupData> groupData;
     std::exception_ptr groupsFailed; // pass 2
-    sice::FoundFile courses;
-    std::string courseBytes; // the index's hours texts are views into them
-    std::optional<CourseHoursIndex> courseIndex;
+    CourseHours ownCourses;
+    CourseHours* courses = nullptr;
     std::optional<WeeklyHours> weeklyHours;
     std::exception_ptr coursesUnread; // pass 3, before its first row
     std::exception_ptr hoursFailed;   // passes 3 and 4
@@ -252,13 +251,16 @@ void TransformaAsignaturasGrupo(ImportContext& context) {
                     context.workFolder, schema::Groups::table.name, OpenMode::ReadOnly));
             groupData.emplace(*groupsTable, table);
         });
-        courses = context.locateFile(Courses::file);
-        if (courses.exists)
-            unlessFailed(coursesUnread, [&] {
-                sice::WholeFile::load(courses.path, courseBytes);
-                courseIndex.emplace(sice::WholeFileLines(courseBytes));
-                weeklyHours.emplace(courses.path, *courseIndex, table);
-            });
+        if (context.courseHours) {
+            courses = &context.courseHours->take();
+        } else {
+            ownCourses.load(context.carpetaSice);
+            courses = &ownCourses;
+        }
+        coursesUnread = courses->unread;
+        if (courses->index)
+            unlessFailed(coursesUnread,
+                         [&] { weeklyHours.emplace(courses->file.path, *courses->index, table); });
         // Each row is built whole, from a blank row that has the task every row gets, and then
         // appended in one call.
         std::string blank = table.blankRow();
@@ -290,8 +292,8 @@ void TransformaAsignaturasGrupo(ImportContext& context) {
             std::rethrow_exception(groupsFailed);
         if (groups)
             groups->close();
-        context.noteLeftAside(courses);
-        if (!courses.exists) {
+        context.noteLeftAside(courses->file);
+        if (!courses->file.exists) {
             context.notice("No existe archivo de grupos (SICE_ASIGNATCURSO.TXT)");
             return;
         }

@@ -1,0 +1,35 @@
+#include "import/CourseHours.h"
+
+#include "sice/SiceLayouts.h"
+#include "sice/WholeFileReader.h"
+
+namespace tts::import {
+
+void CourseHours::load(const std::string& carpetaSice) {
+    using sice::layout::Courses;
+    file = sice::findFile(carpetaSice, Courses::file);
+    if (!file.exists)
+        return;
+    try {
+        sice::WholeFile::load(file.path, bytes);
+        index.emplace(sice::WholeFileLines(bytes));
+    } catch (...) {
+        unread = std::current_exception();
+    }
+}
+
+CourseHoursAhead::CourseHoursAhead(std::string carpetaSice)
+    : carpetaSice_(std::move(carpetaSice)), thread_([this] { hours_.load(carpetaSice_); }) {}
+
+CourseHoursAhead::~CourseHoursAhead() {
+    if (thread_.joinable())
+        thread_.join();
+}
+
+CourseHours& CourseHoursAhead::take() {
+    if (thread_.joinable())
+        thread_.join();
+    return hours_;
+}
+
+} // namespace tts::import
