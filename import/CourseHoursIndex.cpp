@@ -2,9 +2,23 @@
 
 #include "sice/SiceLayouts.h"
 
+#include <bit>
+
 namespace tts::import {
 
 using sice::layout::Courses;
+
+namespace {
+
+// The bytes of a value of at most four, lowest first.
+uint64_t bytesOf(std::string_view value) {
+    uint64_t word = 0;
+    for (size_t i = 0; i < value.size(); ++i)
+        word |= uint64_t{static_cast<unsigned char>(value[i])} << (8 * i);
+    return word;
+}
+
+} // namespace
 
 CourseHoursIndex::CourseHoursIndex(sice::WholeFileLines lines) {
     // Counted first, so that neither table grows (and is copied) on the way.
@@ -12,27 +26,69 @@ CourseHoursIndex::CourseHoursIndex(sice::WholeFileLines lines) {
     sice::WholeFileLines each = lines;
     for (std::string_view line; each.next(line);)
         ++count;
-    index_.reserve(count);
+    size_t slots = 64;
+    while (slots < 2 * count)
+        slots *= 2;
+    slots_.resize(slots);
+    slotShift_ = 64 - std::countr_zero(slots);
     lines_.reserve(count);
     size_t i = 0;
     for (std::string_view line; lines.next(line); ++i) {
         if (!Courses::isData(line))
             continue;
-        const Key key(Courses::subject.in(line), Courses::level.in(line), Courses::course.in(line));
-        if (index_.add(key.view(), lines_.size()).second) // the first line of a key stays
-            lines_.push_back(CourseLine{Courses::hours.columns.in(line), i});
+        const Key key =
+            keyOf(Courses::subject.in(line), Courses::level.in(line), Courses::course.in(line));
+        if (!key.fits)
+            continue; // no lookup could find it
+        Slot& slot = slots_[slotOf(key)];
+        if (slot.first != 0) // the first line of a key stays
+            continue;
+        lines_.push_back(CourseLine{Courses::hours.columns.in(line), i});
+        slot.first = key.first;
+        slot.second = key.second | uint64_t{lines_.size()} << kPlaceShift;
     }
     lineCount_ = i;
+}
+
+CourseHoursIndex::Key CourseHoursIndex::keyOf(std::string_view subject, std::string_view level,
+                                              std::string_view course) {
+    static_assert(Courses::subject.width() <= 4 && Courses::level.width() <= 3 &&
+                  Courses::course.width() <= 3);
+    Key key;
+    if (subject.size() > Courses::subject.width() || level.size() > Courses::level.width() ||
+        course.size() > Courses::course.width()) {
+        key.fits = false;
+        return key;
+    }
+    // The top byte holds the three lengths and a mark, so that no key is all zeros.
+    const uint64_t lengths = 0x80 | subject.size() << 4 | level.size() << 2 | course.size();
+    key.first = bytesOf(subject) | bytesOf(level) << 32 | lengths << 56;
+    key.second = bytesOf(course);
+    return key;
+}
+
+size_t CourseHoursIndex::slotOf(const Key& key) const {
+    const uint64_t hash =
+        (key.first ^ (key.second * 0xbf58476d1ce4e5b9ull)) * 0x9E3779B97F4A7C15ull;
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = static_cast<size_t>(hash >> slotShift_);; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        if (slot.first == 0 ||
+            (slot.first == key.first && (slot.second & kCourseBytes) == key.second))
+            return at;
+    }
 }
 
 const CourseHoursIndex::CourseLine* CourseHoursIndex::find(std::string_view subject,
                                                            std::string_view level,
                                                            std::string_view course) const {
-    const Key key(subject, level, course);
-    if (key.view().empty())
+    const Key key = keyOf(subject, level, course);
+    if (!key.fits)
         return nullptr;
-    const size_t* at = index_.find(key.view());
-    return at ? &lines_[*at] : nullptr;
+    const Slot& slot = slots_[slotOf(key)];
+    if (slot.first == 0)
+        return nullptr;
+    return &lines_[(slot.second >> kPlaceShift) - 1];
 }
 
 std::optional<size_t> CourseHoursIndex::lineIndex(std::string_view subject, std::string_view level,
@@ -40,27 +96,6 @@ std::optional<size_t> CourseHoursIndex::lineIndex(std::string_view subject, std:
     if (const CourseLine* line = find(subject, level, course))
         return line->index;
     return std::nullopt;
-}
-
-CourseHoursIndex::Key::Key(std::string_view subject, std::string_view level,
-                           std::string_view course) {
-    add(subject, Courses::subject.width());
-    add(level, Courses::level.width());
-    add(course, Courses::course.width());
-    static_assert(3 + Courses::subject.width() + Courses::level.width() + Courses::course.width() <=
-                  kCapacity);
-    if (!fits_)
-        size_ = 0;
-}
-
-void CourseHoursIndex::Key::add(std::string_view value, size_t width) {
-    if (value.size() > width) {
-        fits_ = false;
-        return;
-    }
-    bytes_[size_++] = static_cast<char>(value.size());
-    for (char byte : value)
-        bytes_[size_++] = byte;
 }
 
 } // namespace tts::import

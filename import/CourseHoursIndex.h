@@ -1,10 +1,9 @@
 #pragma once
 
-#include "base/KeyIndex.h"
 #include "sice/WholeFileReader.h"
 
+#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,23 +32,29 @@ public:
     size_t lineCount() const { return lineCount_; } // every line of the file, data or not
 
 private:
-    // The three values as the file's columns can hold them, each its length and then its bytes:
-    // a few bytes on the stack, built without a call. Empty when a value is wider than its
-    // columns, and so on no line.
-    class Key {
-    public:
-        Key(std::string_view subject, std::string_view level, std::string_view course);
-        std::string_view view() const { return {bytes_, size_}; }
-
-    private:
-        void add(std::string_view value, size_t width);
-        static constexpr size_t kCapacity = 16; // 3 lengths and 4 + 3 + 3 bytes of columns
-        char bytes_[kCapacity];
-        size_t size_ = 0;
-        bool fits_ = true;
+    // The three values as the file's columns can hold them, in two words: each value's bytes, no
+    // wider than its columns, and their lengths. So a lookup is a few loads and one compare of
+    // two words in one slot, where a key in a buffer of its own costs a call and another read.
+    struct Key {
+        uint64_t first = 0;  // subject's bytes, level's bytes, the lengths
+        uint64_t second = 0; // course's bytes
+        bool fits = true;    // false when a value is wider than its columns: on no line
     };
+    static Key keyOf(std::string_view subject, std::string_view level, std::string_view course);
 
-    KeyIndex index_; // key to position in lines_
+    // The key's words, and the line's place in lines_ counted from 1 above the course's bytes;
+    // 0 is an empty slot.
+    struct Slot {
+        uint64_t first = 0;
+        uint64_t second = 0;
+    };
+    static constexpr int kPlaceShift = 24;
+    static constexpr uint64_t kCourseBytes = (uint64_t{1} << kPlaceShift) - 1;
+
+    size_t slotOf(const Key& key) const; // holding the key, or the empty one where it goes
+
+    std::vector<Slot> slots_; // a power of two, at most half full
+    int slotShift_ = 64;      // a hash's top bits pick the slot
     std::vector<CourseLine> lines_;
     size_t lineCount_ = 0;
 };

@@ -96,10 +96,14 @@ public:
 
     // Puts the group's values into the row, which is blank in those columns.
     const Group& copyTo(std::string& row, std::string_view code) {
-        const Group& group = lookUp(row, code);
-        if (group.storedAt != kNoRow)
-            values_.put(row, group.storedAt);
-        return group;
+        // A group's rows mostly come one after another: its code is compared, not looked up.
+        if (!last_ || code != lastCode_) {
+            last_ = &lookUp(row, code);
+            lastCode_.assign(code);
+        }
+        if (last_->storedAt != kNoRow)
+            values_.put(row, last_->storedAt);
+        return *last_;
     }
 
 private:
@@ -139,6 +143,8 @@ private:
     StoredValues values_;               // of to_
     KeyIndex codes_;                    // group code to its place in found_
     std::deque<Group> found_;           // stays put as it grows: rows keep references
+    const Group* last_ = nullptr;       // of the row before, and its code
+    std::string lastCode_;
     std::string value_;
 };
 

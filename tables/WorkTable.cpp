@@ -130,10 +130,19 @@ public:
             throw tableErrors::invalidDefinition(path_, "fila de " + std::to_string(row.size()) +
                                                             " bytes");
         settleEditing();
-        editRow_.assign(row);
-        editing_ = Editing::Append;
-        modified_ = true;
-        post();
+        // What post() does with an appended row, without copying it into the editing row first.
+        const int64_t at = dbf_->recordCount();
+        dbf_->writeRecord(at, row);
+        for (auto& [fields, index] : indexes_)
+            index.add(keyOf(row, fields), at);
+        if (visibleRows_ >= 0)
+            ++visibleRows_;
+        current_ = at;
+        if (currentRow_.size() == row.size())
+            std::memcpy(currentRow_.data(), row.data(), row.size());
+        else
+            currentRow_.assign(row);
+        atEnd_ = false;
     }
 
     const std::string& blankRow() const { return blankRow_; }
