@@ -3,6 +3,7 @@
 #include "sice/SiceLayouts.h"
 
 #include <bit>
+#include <cstring>
 
 namespace tts::import {
 
@@ -10,12 +11,26 @@ using sice::layout::Courses;
 
 namespace {
 
-// The bytes of a value of at most four, lowest first.
+// The bytes of a value of at most four, lowest first: loads of fixed sizes, which need no call.
 uint64_t bytesOf(std::string_view value) {
-    uint64_t word = 0;
-    for (size_t i = 0; i < value.size(); ++i)
-        word |= uint64_t{static_cast<unsigned char>(value[i])} << (8 * i);
-    return word;
+    const auto byte = [&](size_t i) { return uint64_t{static_cast<unsigned char>(value[i])}; };
+    switch (value.size()) {
+    case 0:
+        return 0;
+    case 1:
+        return byte(0);
+    case 2:
+        return byte(0) | byte(1) << 8;
+    case 3:
+        return byte(0) | byte(1) << 8 | byte(2) << 16;
+    default: {
+        uint32_t word;
+        std::memcpy(&word, value.data(), sizeof word);
+        return std::endian::native == std::endian::little
+                   ? word
+                   : byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+    }
+    }
 }
 
 } // namespace

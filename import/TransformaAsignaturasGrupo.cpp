@@ -50,6 +50,15 @@ public:
         }
     }
 
+    // Room for the values of `rows` rows, taken once: grown as they come, the values would be
+    // copied over and over into fresh memory. Memory not used is never touched.
+    void reserve(size_t rows) {
+        size_t width = 0;
+        for (const tables::StoredField& run : runs_)
+            width += run.width;
+        stored_.reserve(rows * width);
+    }
+
     // Keeps the columns' values in `row`; where they are kept.
     size_t remember(std::string_view row) {
         const size_t at = stored_.size();
@@ -159,7 +168,9 @@ public:
           horas_(assignments.column(schema::Assignments::horas)),
           sesiones_(assignments.textField(assignments.column(schema::Assignments::sesiones))),
           values_(assignments, {horas_, assignments.column(schema::Assignments::sesiones)}),
-          storedAt_(index.lineCount(), kNotYet) {}
+          storedAt_(index.lineCount(), kNotYet) {
+        values_.reserve(index.lineCount() + 1); // a line each at most, and the default
+    }
 
     // `subject`, `level` and `course` are the row's CASIG, NIVEL and CURSO as it reads them.
     void setOn(std::string& row, std::string_view subject, std::string_view level,
@@ -182,8 +193,11 @@ private:
 
     void setFrom(std::string& row, const CourseHoursIndex::CourseLine& courseLine) {
         using layout::Courses;
-        const ValueLocation where{coursePath_, static_cast<int64_t>(courseLine.index + 1),
-                                  Courses::hours.columns.place()};
+        // Put together only for an error: most lines have none.
+        const auto where = [&] {
+            return ValueLocation{coursePath_, static_cast<int64_t>(courseLine.index + 1),
+                                 Courses::hours.columns.place()};
+        };
         const double hours =
             locateErrors(where, [&] { return Courses::readHours(courseLine.hours); });
         locateErrors(where, [&] { table_.storeFloat(horas_, hours, row); });

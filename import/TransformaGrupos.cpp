@@ -11,15 +11,19 @@ void TransformaGrupos(ImportContext& context) {
     using layout::Groups;
     const StepDefinition step{Groups::file, "No existe archivo de grupos (SICE_GRUPO.TXT)",
                               Groups::reading, schema::Groups::table};
-    std::string description; // kept from line to line
-    runStep(context, step, [&description](StepTarget& target) -> LineRule {
+    std::string description, row; // kept from line to line
+    runStep(context, step, [&description, &row](StepTarget& target) -> LineRule {
         WorkTable& table = target.table;
         using Table = schema::Groups;
-        return [&table, &description, abrev = table.column(Table::abrev),
-                turno = table.column(Table::turno), nivel = table.column(Table::nivel),
-                curso = table.column(Table::curso), grupo = table.column(Table::grupo),
-                unidad = table.column(Table::unidad), descrip = table.column(Table::descrip),
-                abrevCorta = table.column(Table::abrevCorta)](std::string_view line, int64_t) {
+        const auto field = [&](const tables::DeclaredColumn& column) {
+            return table.textField(table.column(column));
+        };
+        // Each row is built whole and appended in one call.
+        return [&table, &description, &row, blank = table.blankRow(), abrev = field(Table::abrev),
+                turno = field(Table::turno), nivel = field(Table::nivel),
+                curso = field(Table::curso), grupo = field(Table::grupo),
+                unidad = field(Table::unidad), descrip = field(Table::descrip),
+                abrevCorta = field(Table::abrevCorta)](std::string_view line, int64_t) {
             if (!Groups::isData(line))
                 return false;
             const std::string_view unit = Groups::unit.in(line);
@@ -35,16 +39,16 @@ void TransformaGrupos(ImportContext& context) {
                   std::string_view(" "), group})
                 description.append(part);
 
-            table.append();
-            table.writeText(abrev, unit);
-            table.writeText(turno, shift);
-            table.writeText(nivel, level);
-            table.writeText(curso, course);
-            table.writeText(grupo, group);
-            table.writeText(unidad, unit);
-            table.writeText(descrip, description);
-            table.writeText(abrevCorta, Groups::shortCode.in(line));
-            table.post();
+            row.assign(blank);
+            abrev.put(row, unit);
+            turno.put(row, shift);
+            nivel.put(row, level);
+            curso.put(row, course);
+            grupo.put(row, group);
+            unidad.put(row, unit);
+            descrip.put(row, description);
+            abrevCorta.put(row, Groups::shortCode.in(line));
+            table.appendStored(row);
             return true;
         };
     });
