@@ -14,28 +14,36 @@ void TransformaAsignaturas(ImportContext& context) {
     const StepDefinition step{Subjects::file, "No existe archivo de asignaturas (SICE_ASIGNAT.TXT)",
                               Subjects::reading, schema::Subjects::table};
     TakenCodes codes;
-    tables::ColumnHandle cod, codLargo, nombre, esTarea, codTarea;
+    // Each row is built whole, from a blank row that has what every row of its file gets, and
+    // appended in one call.
+    std::string subjectRow, activityRow, row;
+    tables::TextField cod, codLargo, nombre, codTarea;
 
     const auto subjects = [&](StepTarget& target) -> LineRule {
         WorkTable& table = target.table;
         TableReport& report = target.report;
-        cod = table.column(schema::Subjects::cod);
-        codLargo = table.column(schema::Subjects::codLargo);
-        nombre = table.column(schema::Subjects::nombre);
-        esTarea = table.column(schema::Subjects::esTarea);
-        codTarea = table.column(schema::Subjects::codTarea);
+        const auto field = [&](const tables::DeclaredColumn& column) {
+            return table.textField(table.column(column));
+        };
+        cod = field(schema::Subjects::cod);
+        codLargo = field(schema::Subjects::codLargo);
+        nombre = field(schema::Subjects::nombre);
+        codTarea = field(schema::Subjects::codTarea);
+        const tables::ColumnHandle esTarea = table.column(schema::Subjects::esTarea);
+        subjectRow = activityRow = table.blankRow();
+        table.storeBoolean(esTarea, false, subjectRow);
+        table.storeBoolean(esTarea, true, activityRow);
         return [&](std::string_view line, int64_t) {
             if (!Subjects::isData(line))
                 return false;
             const std::string_view code = Subjects::code.in(line);
             if (!codes.takeNew(code, report, Subjects::file))
                 return false;
-            table.append();
-            table.writeText(cod, code);
-            table.writeText(codLargo, Subjects::longCode.in(line));
-            table.writeText(nombre, Subjects::name.in(line));
-            table.writeBoolean(esTarea, false);
-            table.post();
+            row.assign(subjectRow);
+            cod.put(row, code);
+            codLargo.put(row, Subjects::longCode.in(line));
+            nombre.put(row, Subjects::name.in(line));
+            table.appendStored(row);
             return true;
         };
     };
@@ -49,13 +57,12 @@ void TransformaAsignaturas(ImportContext& context) {
             const std::string code = Activities::codeOf(line);
             if (!codes.takeNew(code, report, Activities::file))
                 return false;
-            table.append();
-            table.writeText(cod, code);
-            table.writeText(codLargo, Activities::longCode.in(line));
-            table.writeText(nombre, Activities::name.in(line));
-            table.writeBoolean(esTarea, true);
-            table.writeText(codTarea, Activities::task.in(line));
-            table.post();
+            row.assign(activityRow);
+            cod.put(row, code);
+            codLargo.put(row, Activities::longCode.in(line));
+            nombre.put(row, Activities::name.in(line));
+            codTarea.put(row, Activities::task.in(line));
+            table.appendStored(row);
             return true;
         };
         addOptionalFile(context, Activities::file, activity, report);

@@ -10,21 +10,25 @@ void TransformaAulas(ImportContext& context) {
     using layout::Rooms;
     const StepDefinition step{Rooms::file, "No existe archivo de aulas (SICE_AULAS.TXT)",
                               Rooms::reading, schema::Rooms::table};
-    runStep(context, step, [](StepTarget& target) -> LineRule {
+    std::string row;
+    runStep(context, step, [&row](StepTarget& target) -> LineRule {
         WorkTable& table = target.table;
-        return
-            [&table, abrev = table.column(schema::Rooms::abrev),
-             nombre = table.column(schema::Rooms::nombre),
-             abrevCorta = table.column(schema::Rooms::abrevCorta)](std::string_view line, int64_t) {
-                if (!Rooms::isData(line))
-                    return false;
-                table.append();
-                table.writeText(abrev, Rooms::code.in(line));
-                table.writeText(nombre, Rooms::name.in(line));
-                table.writeText(abrevCorta, Rooms::shortCode.in(line));
-                table.post();
-                return true;
-            };
+        const auto field = [&](const tables::DeclaredColumn& column) {
+            return table.textField(table.column(column));
+        };
+        // Each row is built whole and appended in one call.
+        return [&table, &row, blank = table.blankRow(), abrev = field(schema::Rooms::abrev),
+                nombre = field(schema::Rooms::nombre),
+                abrevCorta = field(schema::Rooms::abrevCorta)](std::string_view line, int64_t) {
+            if (!Rooms::isData(line))
+                return false;
+            row.assign(blank);
+            abrev.put(row, Rooms::code.in(line));
+            nombre.put(row, Rooms::name.in(line));
+            abrevCorta.put(row, Rooms::shortCode.in(line));
+            table.appendStored(row);
+            return true;
+        };
     });
 }
 

@@ -12,22 +12,27 @@ void TransformaProfesores(ImportContext& context) {
     const StepDefinition step{Teachers::file, "No existe archivo de profesores (SICE_PROF.TXT)",
                               Teachers::reading, schema::Teachers::table};
     TakenCodes codes;
-    runStep(context, step, [&codes](StepTarget& target) -> LineRule {
+    std::string row;
+    runStep(context, step, [&codes, &row](StepTarget& target) -> LineRule {
         WorkTable& table = target.table;
         TableReport& report = target.report;
-        return [&, abrev = table.column(schema::Teachers::abrev),
-                nombre = table.column(schema::Teachers::nombre),
-                depart = table.column(schema::Teachers::depart)](std::string_view line, int64_t) {
+        const auto field = [&](const tables::DeclaredColumn& column) {
+            return table.textField(table.column(column));
+        };
+        // Each row is built whole and appended in one call.
+        return [&, blank = table.blankRow(), abrev = field(schema::Teachers::abrev),
+                nombre = field(schema::Teachers::nombre),
+                depart = field(schema::Teachers::depart)](std::string_view line, int64_t) {
             if (!Teachers::isData(line))
                 return false;
             const std::string_view code = Teachers::code.in(line);
             if (!codes.takeNew(code, report, Teachers::file))
                 return false;
-            table.append();
-            table.writeText(abrev, code);
-            table.writeText(nombre, Teachers::name.in(line));
-            table.writeText(depart, Teachers::department.in(line));
-            table.post();
+            row.assign(blank);
+            abrev.put(row, code);
+            nombre.put(row, Teachers::name.in(line));
+            depart.put(row, Teachers::department.in(line));
+            table.appendStored(row);
             return true;
         };
     });

@@ -706,6 +706,14 @@ void WorkTable::storeFloat(const ColumnHandle& column, double value, std::string
     fieldCodec::writeFloat(row, field, value, impl.path());
 }
 
+void WorkTable::storeBoolean(const ColumnHandle& column, bool value, std::string& row) {
+    Impl& impl = openImpl(impl_);
+    const DbfField& field = impl.fieldOf(column.name_, column.index_);
+    if (row.size() != impl.blankRow().size())
+        throw tableErrors::invalidDefinition(impl.path(), "campo '" + field.name + "'");
+    fieldCodec::writeBoolean(row, field, value, impl.path());
+}
+
 double WorkTable::readStoredFloat(const ColumnHandle& column, std::string_view row) {
     Impl& impl = openImpl(impl_);
     return fieldCodec::readFloat(row, impl.fieldOf(column.name_, column.index_), impl.path());

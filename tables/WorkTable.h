@@ -126,6 +126,7 @@ public:
     std::string blankRow();
     TextField textField(const ColumnHandle& column);
     void storeFloat(const ColumnHandle& column, double value, std::string& row);
+    void storeBoolean(const ColumnHandle& column, bool value, std::string& row); // as writeBoolean
     double readStoredFloat(const ColumnHandle& column, std::string_view row);
     void appendStored(std::string_view row);
 
