@@ -158,8 +158,8 @@ private:
 };
 
 // Passes 3 and 4: HORAS and SESIONES from the first course line of the row's subject, level and
-// course, else one hour. Worked out once per course line, on the first row that uses it (where a
-// bad hours text raises, as it would), then copied as stored.
+// course, else one hour. Worked out once per hours text, on the first row whose line has it
+// (where a bad hours text raises, as it would), then copied as stored.
 class WeeklyHours {
 public:
     WeeklyHours(const std::string& coursePath, const CourseHoursIndex& index,
@@ -182,8 +182,14 @@ public:
         }
         size_t& at = storedAt_[courseLine->index];
         if (at == kNotYet) {
-            setFrom(row, *courseLine);
-            at = values_.remember(row);
+            // The values depend on the hours text alone, and a file has few of them.
+            if (const size_t* known = byText_.find(courseLine->hours)) {
+                at = *known;
+            } else {
+                setFrom(row, *courseLine);
+                at = values_.remember(row);
+                byText_.add(courseLine->hours, at);
+            }
         }
         values_.put(row, at);
     }
@@ -226,6 +232,7 @@ private:
     tables::TextField sesiones_;
     StoredValues values_;          // HORAS and SESIONES
     std::vector<size_t> storedAt_; // by line of the course file: where its values are kept
+    KeyIndex byText_;              // the same by hours text, for the lines not met yet
     size_t defaultAt_ = kNotYet;
 };
 

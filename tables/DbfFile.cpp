@@ -202,10 +202,14 @@ void DbfFile::writeRecord(int64_t index, std::string_view bytes) {
     bytes = bytes.substr(0, std::min(bytes.size(), length));
 
     if (index == layout_.recordCount) {
-        // One division a row: the block's records are counted once.
-        const int64_t inBlock = static_cast<int64_t>(block_.size() / length);
-        const size_t blockSize = static_cast<size_t>(blockRecords()) * length + 1;
-        if (blockFirst_ + inBlock != index || inBlock >= blockRecords()) {
+        // The block's bytes compared, which its records are a whole number of: no division a
+        // row.
+        if (fullBlockBytes_ == 0)
+            fullBlockBytes_ = static_cast<size_t>(blockRecords()) * length;
+        const size_t blockSize = fullBlockBytes_ + 1;
+        const size_t filled = block_.size();
+        if (filled != static_cast<size_t>(index - blockFirst_) * length ||
+            filled >= fullBlockBytes_) {
             flushBlock();
             block_.clear();
             blockFirst_ = index;

@@ -83,7 +83,8 @@ private:
 
     std::string block_; // the records from blockFirst_ on, as they are or will be stored
     int64_t blockFirst_ = 0;
-    int64_t dirtyFrom_ = 0; // records [dirtyFrom_, dirtyTo_) of the block differ from the file
+    size_t fullBlockBytes_ = 0; // blockRecords() records, once known
+    int64_t dirtyFrom_ = 0;     // records [dirtyFrom_, dirtyTo_) of the block differ from the file
     int64_t dirtyTo_ = 0;
     // Records [0, checkedUpTo_) start where the header says; a new table's are all ours.
     int64_t checkedUpTo_ = 0;

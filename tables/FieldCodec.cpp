@@ -416,50 +416,8 @@ double readFloat(std::string_view record, const DbfField& field, const std::stri
     }
 }
 
-namespace {
-
-// Up to sixteen bytes as two words that may overlap, without a call.
-void copyShort(char* target, const char* source, size_t count) {
-    if (count >= 8) {
-        uint64_t first, last;
-        std::memcpy(&first, source, sizeof first);
-        std::memcpy(&last, source + count - 8, sizeof last);
-        std::memcpy(target, &first, sizeof first);
-        std::memcpy(target + count - 8, &last, sizeof last);
-    } else if (count >= 4) {
-        uint32_t first, last;
-        std::memcpy(&first, source, sizeof first);
-        std::memcpy(&last, source + count - 4, sizeof last);
-        std::memcpy(target, &first, sizeof first);
-        std::memcpy(target + count - 4, &last, sizeof last);
-    } else if (count > 0) {
-        target[0] = source[0];
-        target[count / 2] = source[count / 2];
-        target[count - 1] = source[count - 1];
-    }
-}
-
-} // namespace
-
 void putText(std::string& record, const DbfField& field, std::string_view value) {
     putText(record.data() + field.offset, static_cast<size_t>(field.width), value);
-}
-
-void putText(char* target, size_t width, std::string_view value) {
-    const size_t length = std::min(value.size(), width);
-    // Codes and other short columns, most writes of a row, are padded and put with a few moves
-    // of whole words instead of two calls.
-    constexpr size_t shortWidth = 16;
-    if (width <= shortWidth) {
-        char padded[shortWidth];
-        std::memset(padded, ' ', sizeof padded);
-        copyShort(padded, value.data(), length);
-        copyShort(target, padded, width);
-        return;
-    }
-    if (length > 0) // an empty view may have no data pointer at all
-        std::memcpy(target, value.data(), length);
-    std::memset(target + length, ' ', width - length);
 }
 
 void writeTextAsValue(std::string& record, const DbfField& field, std::string_view value,

@@ -678,14 +678,6 @@ StoredField WorkTable::storedField(const ColumnHandle& column) {
     return {static_cast<size_t>(field.offset), static_cast<size_t>(field.width)};
 }
 
-void TextField::put(std::string& row, std::string_view value) const {
-    fieldCodec::putText(row.data() + offset, width, value);
-}
-
-std::string_view TextField::in(std::string_view row) const {
-    return fieldCodec::storedText(row.substr(offset, width));
-}
-
 std::string WorkTable::blankRow() {
     return openImpl(impl_).blankRow();
 }

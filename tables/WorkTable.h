@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "tables/Column.h"
+#include "tables/FieldCodec.h"
 #include "tables/TableSchemas.h"
 
 #include <cstdint>
@@ -29,8 +30,12 @@ struct StoredField {
 struct TextField {
     size_t offset = 0;
     size_t width = 0;
-    void put(std::string& row, std::string_view value) const;
-    std::string_view in(std::string_view row) const;
+    void put(std::string& row, std::string_view value) const {
+        fieldCodec::putText(row.data() + offset, width, value);
+    }
+    std::string_view in(std::string_view row) const {
+        return fieldCodec::storedText(row.substr(offset, width));
+    }
 };
 
 // A column of one table found once by its name, so that a loop reads and writes it row after
