@@ -2,8 +2,11 @@
 
 #include "base/platform/AtomicReplace.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace tts::sice {
 
@@ -12,9 +15,15 @@ namespace tts::sice {
 // write, or one that another program holds, stays as it was. Until then the old file stays as it
 // was, and a writer dropped without commit leaves nothing. A file that cannot be created is
 // reported by commit(), so whatever else stops the job first is what the user reads.
+//
+// A full block goes to the file on a thread of the writer's own while the next one is filled, and
+// the system is asked to start putting it on the disk: the job's work and the writing overlap.
 class LineFileWriter {
 public:
     explicit LineFileWriter(std::string path);
+    ~LineFileWriter(); // waits for the block being written
+    LineFileWriter(const LineFileWriter&) = delete;
+    LineFileWriter& operator=(const LineFileWriter&) = delete;
 
     void add(std::string_view line); // followed by CR LF
     // Room for a line of `size` bytes, its CR LF already after it: the caller writes the line
@@ -39,11 +48,21 @@ private:
     static constexpr size_t kBlock = 1 << 18;
     void flushBlock();
     void makeRoom(size_t size); // flushes, and grows the block for a longer line
+    void writeBlocks();         // the writing thread
+    void finishWriting();       // once the block being written is written, no more
 
     std::string path_;
     platform::Replacement replacement_;
     std::string block_; // sized once: lines are written into it, used_ bytes of it so far
     size_t used_ = 0;
+
+    std::thread writer_; // started with the first full block
+    std::mutex mutex_;   // guards what follows
+    std::condition_variable changed_;
+    std::string writing_; // the block handed to the thread, writingSize_ bytes of it
+    size_t writingSize_ = 0;
+    bool handedOver_ = false; // until the thread has written it
+    bool stopping_ = false;
 };
 
 } // namespace tts::sice

@@ -165,6 +165,13 @@ void Replacement::write(std::string_view bytes) {
     written_ += bytes.size();
 }
 
+void Replacement::startWriteback() {
+    if (error_ || done_ || inPlace_ || written_ == writebackFrom_)
+        return;
+    temporary_.startWriteback(writebackFrom_, static_cast<std::size_t>(written_ - writebackFrom_));
+    writebackFrom_ = written_;
+}
+
 SystemError Replacement::commit() {
     if (done_)
         return error_;

@@ -54,6 +54,8 @@ public:
     bool folderRefused() const { return folderRefused_; }
 
     void write(std::string_view bytes);
+    // Asks the system to start putting what write() gave so far on the disk (File.h).
+    void startWriteback();
     File& file() { return temporary_; }
     // Runs once the new content is in place, before the folder is flushed, so that what it
     // changes in the folder (an index of the old content removed) is flushed with it.
@@ -81,6 +83,7 @@ private:
     File temporary_;
     std::string temporaryPath_;
     std::uint64_t written_ = 0;
+    std::uint64_t writebackFrom_ = 0;
     std::string gathered_; // only when rewriting in place
     std::function<void()> whenReplaced_;
 };

@@ -56,6 +56,10 @@ public:
     // (and the result 0) where the file system cannot do that.
     SystemError reserve(std::uint64_t bytes, bool& reserved);
     SystemError flush(); // to the disk, not just to the system
+    // Asks the system to start putting bytes written so far on the disk while the program goes
+    // on, so that a flush at the end has little left to wait for. Only a hint: nothing happens
+    // where the system has no such request.
+    void startWriteback(std::uint64_t offset, std::size_t size);
     SystemError close(); // the error of the close itself, where the system reports one
 
     // The system's handle (a descriptor on POSIX, a HANDLE on Windows), for the replacement's

@@ -217,6 +217,16 @@ SystemError File::reserve(std::uint64_t bytes, bool& reserved) {
     return 0;
 }
 
+void File::startWriteback(std::uint64_t offset, std::size_t size) {
+#ifdef __linux__
+    (void)::sync_file_range(fdOf(handle_), static_cast<off_t>(offset), static_cast<off_t>(size),
+                            SYNC_FILE_RANGE_WRITE);
+#else
+    (void)offset;
+    (void)size;
+#endif
+}
+
 SystemError File::flush() {
     return ::fsync(fdOf(handle_)) == 0 ? 0 : errno;
 }

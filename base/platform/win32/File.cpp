@@ -187,6 +187,8 @@ SystemError File::reserve(std::uint64_t bytes, bool& reserved) {
                : 0;
 }
 
+void File::startWriteback(std::uint64_t, std::size_t) {} // Windows has no such request
+
 SystemError File::flush() {
     return ::FlushFileBuffers(handleOf(handle_)) ? 0 : static_cast<SystemError>(::GetLastError());
 }
