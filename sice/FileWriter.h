@@ -1,12 +1,10 @@
 #pragma once
 
+#include "base/WriteBehind.h"
 #include "base/platform/AtomicReplace.h"
 
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace tts::sice {
 
@@ -21,7 +19,6 @@ namespace tts::sice {
 class LineFileWriter {
 public:
     explicit LineFileWriter(std::string path);
-    ~LineFileWriter(); // waits for the block being written
     LineFileWriter(const LineFileWriter&) = delete;
     LineFileWriter& operator=(const LineFileWriter&) = delete;
 
@@ -48,21 +45,12 @@ private:
     static constexpr size_t kBlock = 1 << 18;
     void flushBlock();
     void makeRoom(size_t size); // flushes, and grows the block for a longer line
-    void writeBlocks();         // the writing thread
-    void finishWriting();       // once the block being written is written, no more
 
     std::string path_;
     platform::Replacement replacement_;
     std::string block_; // sized once: lines are written into it, used_ bytes of it so far
     size_t used_ = 0;
-
-    std::thread writer_; // started with the first full block
-    std::mutex mutex_;   // guards what follows
-    std::condition_variable changed_;
-    std::string writing_; // the block handed to the thread, writingSize_ bytes of it
-    size_t writingSize_ = 0;
-    bool handedOver_ = false; // until the thread has written it
-    bool stopping_ = false;
+    WriteBehind writing_; // destroyed before the replacement, once its block is written
 };
 
 } // namespace tts::sice

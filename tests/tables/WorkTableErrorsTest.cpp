@@ -143,22 +143,26 @@ TEST(WorkTableErrors, FailedWriteKeepsTheOldTableAndLeavesNoTemporaryFile) {
         table.close();
     }
     const std::string before = test::readBytes(folder.file("ASIGT.DBF"));
-    std::string message = messageInChild(
-        [&] {
-            WorkTable table =
-                WorkTable::createAfresh(folder.path(), "ASIGT", {Column::text("NOMBRE", 200)});
-            for (int i = 0; i < 1000; ++i) {
-                table.append();
-                table.writeText(table.column("NOMBRE"), std::string(200, 'x'));
-                table.post();
-            }
-            table.close(); // rows go out in blocks: the last of them at the latest here
-        },
-        false, 8192);
-    EXPECT_EQ(message, "No se puede escribir en la tabla.\nTabla: " + folder.file("ASIGT.DBF") +
-                           "\nMotivo: el archivo ha superado el tama\xF1o permitido");
-    EXPECT_EQ(test::readBytes(folder.file("ASIGT.DBF")), before);
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"ASIGT.DBF"});
+    // Rows of one block, written at the close, and of several, written while the next fills.
+    for (const int rows : {1000, 3000}) {
+        SCOPED_TRACE(rows);
+        std::string message = messageInChild(
+            [&] {
+                WorkTable table =
+                    WorkTable::createAfresh(folder.path(), "ASIGT", {Column::text("NOMBRE", 200)});
+                for (int i = 0; i < rows; ++i) {
+                    table.append();
+                    table.writeText(table.column("NOMBRE"), std::string(200, 'x'));
+                    table.post();
+                }
+                table.close(); // rows go out in blocks: the last of them at the latest here
+            },
+            false, 8192);
+        EXPECT_EQ(message, "No se puede escribir en la tabla.\nTabla: " + folder.file("ASIGT.DBF") +
+                               "\nMotivo: el archivo ha superado el tama\xF1o permitido");
+        EXPECT_EQ(test::readBytes(folder.file("ASIGT.DBF")), before);
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"ASIGT.DBF"});
+    }
 }
 
 struct DamagedCase {

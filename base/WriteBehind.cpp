@@ -1,0 +1,49 @@
+#include "base/WriteBehind.h"
+
+namespace tts {
+
+WriteBehind::~WriteBehind() {
+    if (!thread_.joinable())
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void WriteBehind::handOver(std::uint64_t offset, std::string& block, std::size_t size) {
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !handedOver_; });
+        writing_.swap(block);
+        offset_ = offset;
+        size_ = size;
+        handedOver_ = true;
+    }
+    changed_.notify_all();
+    if (!thread_.joinable())
+        thread_ = std::thread([this] { writeBlocks(); });
+}
+
+void WriteBehind::wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !handedOver_; });
+}
+
+void WriteBehind::writeBlocks() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return handedOver_ || stopping_; });
+        if (!handedOver_)
+            return;
+        lock.unlock();
+        write_(offset_, std::string_view(writing_.data(), size_));
+        lock.lock();
+        handedOver_ = false;
+        changed_.notify_all();
+    }
+}
+
+} // namespace tts
