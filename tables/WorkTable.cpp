@@ -131,13 +131,7 @@ public:
                                                             " bytes");
         settleEditing();
         // What post() does with an appended row, without copying it into the editing row first.
-        const int64_t at = dbf_->recordCount();
-        dbf_->writeRecord(at, row);
-        for (auto& [fields, index] : indexes_)
-            index.add(keyOf(row, fields), at);
-        if (visibleRows_ >= 0)
-            ++visibleRows_;
-        current_ = at;
+        current_ = storeAppended(row);
         if (currentRow_.size() == row.size())
             std::memcpy(currentRow_.data(), row.data(), row.size());
         else
@@ -146,6 +140,26 @@ public:
     }
 
     const std::string& blankRow() const { return blankRow_; }
+
+    // A handle's field, for a value put into `row`, built whole: a row of another size has no
+    // place for it.
+    const DbfField& rowField(const std::string& column, int index, const std::string& row) {
+        const DbfField& field = fieldOf(column, index);
+        if (row.size() != blankRow_.size())
+            throw tableErrors::invalidDefinition(path_, "campo '" + field.name + "'");
+        return field;
+    }
+
+    // A new row at the end, in the indexes too; its number.
+    int64_t storeAppended(std::string_view row) {
+        const int64_t at = dbf_->recordCount();
+        dbf_->writeRecord(at, row);
+        for (auto& [fields, index] : indexes_)
+            index.add(keyOf(row, fields), at);
+        if (visibleRows_ >= 0)
+            ++visibleRows_;
+        return at;
+    }
 
     void edit() {
         requireWritable();
@@ -165,13 +179,7 @@ public:
         if (editing_ == Editing::None)
             return;
         if (editing_ == Editing::Append) {
-            int64_t row = dbf_->recordCount();
-            dbf_->writeRecord(row, editRow_);
-            for (auto& [fields, index] : indexes_)
-                index.add(keyOf(editRow_, fields), row);
-            if (visibleRows_ >= 0)
-                ++visibleRows_;
-            current_ = row;
+            current_ = storeAppended(editRow_);
         } else {
             dbf_->writeRecord(current_, editRow_);
             for (auto& [fields, index] : indexes_) {
@@ -692,18 +700,14 @@ TextField WorkTable::textField(const ColumnHandle& column) {
 
 void WorkTable::storeFloat(const ColumnHandle& column, double value, std::string& row) {
     Impl& impl = openImpl(impl_);
-    const DbfField& field = impl.fieldOf(column.name_, column.index_);
-    if (row.size() != impl.blankRow().size())
-        throw tableErrors::invalidDefinition(impl.path(), "campo '" + field.name + "'");
-    fieldCodec::writeFloat(row, field, value, impl.path());
+    fieldCodec::writeFloat(row, impl.rowField(column.name_, column.index_, row), value,
+                           impl.path());
 }
 
 void WorkTable::storeBoolean(const ColumnHandle& column, bool value, std::string& row) {
     Impl& impl = openImpl(impl_);
-    const DbfField& field = impl.fieldOf(column.name_, column.index_);
-    if (row.size() != impl.blankRow().size())
-        throw tableErrors::invalidDefinition(impl.path(), "campo '" + field.name + "'");
-    fieldCodec::writeBoolean(row, field, value, impl.path());
+    fieldCodec::writeBoolean(row, impl.rowField(column.name_, column.index_, row), value,
+                             impl.path());
 }
 
 double WorkTable::readStoredFloat(const ColumnHandle& column, std::string_view row) {
