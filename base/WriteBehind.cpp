@@ -1,5 +1,7 @@
 #include "base/WriteBehind.h"
 
+#include <system_error>
+
 namespace tts {
 
 WriteBehind::~WriteBehind() {
@@ -23,8 +25,16 @@ void WriteBehind::handOver(std::uint64_t offset, std::string& block, std::size_t
         handedOver_ = true;
     }
     changed_.notify_all();
-    if (!thread_.joinable())
+    if (thread_.joinable())
+        return;
+    try {
         thread_ = std::thread([this] { writeBlocks(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the block is written here and now.
+        write_(offset_, std::string_view(writing_.data(), size_));
+        std::lock_guard lock(mutex_);
+        handedOver_ = false;
+    }
 }
 
 void WriteBehind::wait() {

@@ -36,6 +36,7 @@ public:
 private:
     std::string carpetaSice_;
     CourseHours hours_;
+    bool loaded_ = false; // set by the thread before it reads, read once it is joined
     std::thread thread_;
 };
 

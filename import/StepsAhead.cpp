@@ -1,24 +1,29 @@
 #include "import/StepsAhead.h"
 
 #include <exception>
+#include <system_error>
 #include <utility>
 
 namespace tts::import {
 
 StepsAhead::StepsAhead(const ImportContext& run, std::vector<Step> steps)
-    : context_(run.carpetaSice, run.workFolder, run.host, report_) {
+    : context_(run.carpetaSice, run.workFolder, run.host, report_), steps_(std::move(steps)) {
     context_.deferred = &effects_;
     context_.courseHours = run.courseHours;
-    thread_ =
-        std::thread([this, steps = std::move(steps)]() mutable { this->run(std::move(steps)); });
+    try {
+        thread_ = std::thread([this] { this->run(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the steps run when the run reaches the first of them.
+    }
 }
 
 StepsAhead::~StepsAhead() {
     wait();
 }
 
-void StepsAhead::run(std::vector<Step> steps) {
-    for (Step step : steps) {
+void StepsAhead::run() {
+    ran_ = true;
+    for (Step step : steps_) {
         try {
             step(context_);
         } catch (...) {
@@ -37,6 +42,8 @@ void StepsAhead::wait() {
 
 void StepsAhead::takeNext(ImportContext& run) {
     wait();
+    if (!ran_)
+        this->run();
     run.takeEffects(effects_);
 }
 

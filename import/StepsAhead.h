@@ -28,12 +28,14 @@ public:
     void takeNext(ImportContext& run);
 
 private:
-    void run(std::vector<Step> steps);
+    void run();
     void wait();
 
     ImportReport report_; // never read: the effects on the run's report are deferred
     ImportContext context_;
+    std::vector<Step> steps_;
     DeferredEffects effects_;
+    bool ran_ = false; // set by the thread before it does anything, read once it is joined
     std::thread thread_;
 };
 
