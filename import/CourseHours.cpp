@@ -3,8 +3,6 @@
 #include "sice/SiceLayouts.h"
 #include "sice/WholeFileReader.h"
 
-#include <system_error>
-
 namespace tts::import {
 
 void CourseHours::load(const std::string& carpetaSice) {
@@ -18,32 +16,6 @@ void CourseHours::load(const std::string& carpetaSice) {
     } catch (...) {
         unread = std::current_exception();
     }
-}
-
-CourseHoursAhead::CourseHoursAhead(std::string carpetaSice) : carpetaSice_(std::move(carpetaSice)) {
-    try {
-        thread_ = std::thread([this] {
-            loaded_ = true;
-            hours_.load(carpetaSice_);
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: the file is read when the step takes it.
-    }
-}
-
-CourseHoursAhead::~CourseHoursAhead() {
-    if (thread_.joinable())
-        thread_.join();
-}
-
-CourseHours& CourseHoursAhead::take() {
-    if (thread_.joinable())
-        thread_.join();
-    if (!loaded_) {
-        loaded_ = true;
-        hours_.load(carpetaSice_);
-    }
-    return hours_;
 }
 
 } // namespace tts::import

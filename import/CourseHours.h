@@ -6,7 +6,6 @@
 #include <exception>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace tts::import {
 
@@ -20,24 +19,6 @@ struct CourseHours {
 
     // `carpetaSice`: the SICE folder followed by its separator.
     void load(const std::string& carpetaSice);
-};
-
-// The same read and indexed on a thread of its own from the start of the run, which reads
-// nothing else of the folder's and changes nothing: the step takes it when it gets there.
-class CourseHoursAhead {
-public:
-    explicit CourseHoursAhead(std::string carpetaSice);
-    ~CourseHoursAhead(); // waits for the thread
-    CourseHoursAhead(const CourseHoursAhead&) = delete;
-    CourseHoursAhead& operator=(const CourseHoursAhead&) = delete;
-
-    CourseHours& take(); // waits for the thread
-
-private:
-    std::string carpetaSice_;
-    CourseHours hours_;
-    bool loaded_ = false; // set by the thread before it reads, read once it is joined
-    std::thread thread_;
 };
 
 } // namespace tts::import

@@ -14,8 +14,6 @@
 
 namespace tts::import {
 
-class CourseHoursAhead;
-
 // What a step that runs ahead of the steps before it (StepsAhead.h) does to the run: its
 // notices, its result, its report and its new tables, kept in order until the run reaches it.
 struct DeferredEffect {
@@ -43,8 +41,6 @@ struct ImportContext {
     std::string fileBytes;
     // Set while the steps run ahead of the run: what they do to it goes here instead.
     DeferredEffects* deferred = nullptr;
-    // The course file read ahead, when the run started that; else the step reads it.
-    CourseHoursAhead* courseHours = nullptr;
 
     // A step's notice to the user.
     void notice(const std::string& text) {

@@ -1,6 +1,5 @@
 #include "import/ImportRun.h"
 
-#include "import/CourseHours.h"
 #include "import/ImportContext.h"
 #include "import/ImportWarnings.h"
 #include "import/ImportSteps.h"
@@ -36,8 +35,6 @@ void runImport(RunHost& host, const std::string& chosenFolder, const std::string
     // The groups and the assignments, which read only their own files and the groups' table,
     // are most of the work: they run ahead on the other processor meanwhile, and so does the
     // last step, which reads only its file; the run does what they did when it reaches them.
-    CourseHoursAhead courseHours(context.carpetaSice);
-    context.courseHours = &courseHours;
     StepsAhead ahead(context, {TransformaGrupos, TransformaAsignaturasGrupo});
     StepsAhead last(context, {TransformaSesiones});
     TransformaAsignaturas(context);

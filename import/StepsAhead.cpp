@@ -9,7 +9,6 @@ namespace tts::import {
 StepsAhead::StepsAhead(const ImportContext& run, std::vector<Step> steps)
     : context_(run.carpetaSice, run.workFolder, run.host, report_), steps_(std::move(steps)) {
     context_.deferred = &effects_;
-    context_.courseHours = run.courseHours;
     try {
         thread_ = std::thread([this] { this->run(); });
     } catch (const std::system_error&) {

@@ -161,7 +161,6 @@ std::string_view DbfFile::record(int64_t index, Reach reach) {
 void DbfFile::loadBlock(int64_t index, Reach reach) {
     const auto length = static_cast<size_t>(layout_.recordLength);
     flushBlock();
-    waitForWrites(); // what is read back is on the file
     int64_t first = index;
     int64_t count = 1;
     if (reach == Reach::WholeTable &&
@@ -211,7 +210,7 @@ void DbfFile::writeRecord(int64_t index, std::string_view bytes) {
         const size_t filled = block_.size();
         if (filled != static_cast<size_t>(index - blockFirst_) * length ||
             filled >= fullBlockBytes_) {
-            flushBlockBehind();
+            flushBlock();
             block_.clear();
             blockFirst_ = index;
         }
@@ -268,50 +267,13 @@ void DbfFile::flushBlock() {
     }
 }
 
-// A new table's full block, which the appends leave behind, is written on a thread of its own
-// while the next one fills; any other write waits for it. An edit within the block, or a table
-// others may see, is written here and now.
-void DbfFile::flushBlockBehind() {
-    throwIfFailed();
-    if (dirtyFrom_ == dirtyTo_)
-        return;
-    const auto length = static_cast<size_t>(layout_.recordLength);
-    if (!holdEdits_ || dirtyFrom_ != blockFirst_ ||
-        static_cast<size_t>(dirtyTo_ - dirtyFrom_) * length != block_.size()) {
-        flushBlock();
-        return;
-    }
-    const size_t size = block_.size();
-    const bool atEnd = dirtyTo_ == layout_.recordCount;
-    const int64_t offset = offsetOf(dirtyFrom_);
-    dirtyFrom_ = dirtyTo_ = 0;
-    if (atEnd) // the end-of-file mark goes out with the last records, in the same write
-        block_.push_back(endOfFile);
-    if (!behind_)
-        behind_ = std::make_unique<WriteBehind>([this](std::uint64_t at, std::string_view bytes) {
-            if (writeError_ == 0)
-                writeError_ = file_.writeAt(at, bytes.data(), bytes.size());
-            file_.startWriteback(at, bytes.size());
-        });
-    behind_->handOver(static_cast<std::uint64_t>(offset), block_, atEnd ? size + 1 : size);
-    if (block_.capacity() < fullBlockBytes_ + 1)
-        block_.reserve(fullBlockBytes_ + 1);
-}
-
-void DbfFile::waitForWrites() {
-    if (behind_)
-        behind_->wait();
-}
-
 void DbfFile::write(const char* bytes, size_t size, int64_t offset) {
-    waitForWrites(); // in order, after the block being written
     if (writeError_ == 0)
         writeError_ = file_.writeAt(static_cast<std::uint64_t>(offset), bytes, size);
     throwIfFailed();
 }
 
 void DbfFile::finish(bool sync) {
-    waitForWrites();
     throwIfFailed();
     if (!modified_)
         return;
@@ -330,8 +292,8 @@ void DbfFile::markModified() {
 }
 
 void DbfFile::throwIfFailed() const {
-    if (const platform::SystemError error = writeError_; error != 0)
-        throw tableErrors::cannotWrite(path_, error);
+    if (writeError_ != 0)
+        throw tableErrors::cannotWrite(path_, writeError_);
 }
 
 } // namespace tts::tables

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "base/WriteBehind.h"
-
 #include "tables/DbfLayout.h"
 #include "base/platform/File.h"
 
 #include <cstdint>
-#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,8 +65,6 @@ private:
     bool inBlock(int64_t index) const;
     void markModified();
     void flushBlock();
-    void flushBlockBehind(); // the appends' full block, from which they go on to a new one
-    void waitForWrites();
     void write(const char* bytes, size_t size, int64_t offset);
     void throwIfFailed() const;
     void checkRecordsLineUp();
@@ -82,8 +77,8 @@ private:
     bool writable_;
     bool holdEdits_; // edits of records in the block wait for the block to be written
     bool modified_ = false;
-    // The first failed write: nothing more is written, finish() raises it.
-    std::atomic<platform::SystemError> writeError_ = 0;
+    platform::SystemError writeError_ =
+        0; // first failed write: nothing more is written, finish() raises it
     DbfLayout layout_;
 
     std::string block_; // the records from blockFirst_ on, as they are or will be stored
@@ -93,7 +88,6 @@ private:
     int64_t dirtyTo_ = 0;
     // Records [0, checkedUpTo_) start where the header says; a new table's are all ours.
     int64_t checkedUpTo_ = 0;
-    std::unique_ptr<WriteBehind> behind_; // a new table's full blocks, once there is one
 };
 
 } // namespace tts::tables
