@@ -6,9 +6,15 @@
 
 namespace tts {
 
+// The same as trimmedOfControls for wide values, mostly blanks, by whole words; out of line, so
+// that the short ones stay inline.
+std::string_view trimmedOfControlsWide(std::string_view text);
+
 // Blanks and control characters (codes 0 to 32) off both ends: how every value taken from a
 // fixed column or a table field is cleaned.
 inline std::string_view trimmedOfControls(std::string_view text) {
+    if (text.size() > 16)
+        return trimmedOfControlsWide(text);
     size_t begin = 0;
     size_t end = text.size();
     while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)

@@ -271,6 +271,8 @@ void DbfFile::write(const char* bytes, size_t size, int64_t offset) {
     if (writeError_ == 0)
         writeError_ = file_.writeAt(static_cast<std::uint64_t>(offset), bytes, size);
     throwIfFailed();
+    // On the disk while the rest is made, rather than all at the close's flush.
+    file_.startWriteback(static_cast<std::uint64_t>(offset), size);
 }
 
 void DbfFile::finish(bool sync) {

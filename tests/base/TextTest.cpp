@@ -29,6 +29,38 @@ TEST(Text, TrimmingTakesEveryCodeUpTo32OffBothEndsAndNothingInside) {
         EXPECT_EQ(trimmedOfControls(c.text), c.trimmed);
 }
 
+// Wide columns are trimmed by whole words: one byte of text anywhere among controls, whatever
+// its code and wherever the words fall, is all that stays, as a byte at a time would leave it.
+TEST(Text, TrimmingWideValuesKeepsEveryTextByteWhereverItLies) {
+    const auto byteAtATime = [](std::string_view text) {
+        size_t begin = 0, end = text.size();
+        while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
+            ++begin;
+        while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
+            --end;
+        return text.substr(begin, end - begin);
+    };
+    for (size_t size : {0, 7, 8, 9, 16, 23, 40}) {
+        for (int code = 0; code < 256; ++code) {
+            for (size_t at = 0; at < size; ++at) {
+                std::string text(size, ' ');
+                for (size_t i = 0; i < size; ++i)
+                    text[i] = static_cast<char>(i % 33); // every control, blank included
+                text[at] = static_cast<char>(code);
+                const std::string_view trimmed = trimmedOfControls(text);
+                ASSERT_EQ(trimmed, byteAtATime(text)) << size << " " << code << " " << at;
+                ASSERT_EQ(trimmed.data(), byteAtATime(text).data());
+            }
+            // Text at both ends, controls between: nothing goes.
+            if (size >= 2 && code > 32) {
+                std::string text(size, '\t');
+                text.front() = text.back() = static_cast<char>(code);
+                ASSERT_EQ(trimmedOfControls(text), text);
+            }
+        }
+    }
+}
+
 TEST(Text, KeyPartsCannotRunIntoEachOther) {
     const std::string longPart(300, 'x'); // past what one length byte holds
     struct Case {
