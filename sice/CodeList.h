@@ -2,8 +2,10 @@
 
 #include "base/KeyIndex.h"
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tts::sice {
 
@@ -17,7 +19,21 @@ public:
     std::pair<size_t, bool> addOrFind(std::string_view code);
 
 private:
-    KeyIndex index_{KeyIndex::LetterCase::Ignored};
+    // A code of up to eight bytes, nearly all of them, is its folded bytes in one word beside its
+    // length and position: one compare in one slot, no key list. A longer one goes to longer_.
+    struct Slot {
+        uint64_t folded = 0;
+        uint32_t lengthAndOne = 0; // 0: an empty slot
+        uint32_t position = 0;
+    };
+    static constexpr size_t kShortest = 8;
+    void grow();
+
+    std::vector<Slot> slots_; // a power of two, at most half full
+    int shift_ = 64;          // 64 less the bits that number slots_
+    size_t shortCodes_ = 0;
+    KeyIndex longer_{KeyIndex::LetterCase::Ignored};
+    size_t count_ = 0; // codes of both kinds
 };
 
 } // namespace tts::sice

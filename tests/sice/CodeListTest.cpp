@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace tts::sice {
 namespace {
 
@@ -50,6 +53,37 @@ TEST(CodeList, FindsTheFirstEntryOfACode) {
     for (const auto& step : steps)
         EXPECT_EQ(list.addOrFind(step.code), std::make_pair(step.position, step.added))
             << step.code;
+}
+
+// Codes of any length keep one numbering; those of up to eight bytes and longer ones alike find
+// their first spelling, a NUL or a blank is part of a code, and growing keeps every code.
+TEST(CodeList, CodesOfEveryLengthShareOnePositionCount) {
+    using namespace std::string_view_literals;
+    CodeList list;
+    const struct {
+        std::string_view code;
+        size_t position;
+        bool added;
+    } steps[] = {
+        {"ABCDEFGH"sv, 0, true},
+        {"ABCDEFGHI"sv, 1, true},
+        {"abcdefgh"sv, 0, false},
+        {"abcdefghi"sv, 1, false},
+        {"A\0"sv, 2, true},
+        {"A"sv, 3, true},
+        {"a\0"sv, 2, false},
+        {"A "sv, 4, true},
+        {"\xC1rbol largo"sv, 5, true},
+        {"\xE1RBOL LARGO"sv, 5, false},
+    };
+    for (const auto& step : steps)
+        EXPECT_EQ(list.addOrFind(step.code), std::make_pair(step.position, step.added))
+            << step.code;
+    for (int i = 0; i < 20000; ++i)
+        ASSERT_TRUE(list.addOrFind("c" + std::to_string(i)).second) << i;
+    for (int i = 0; i < 20000; ++i)
+        ASSERT_EQ(list.addOrFind("C" + std::to_string(i)), std::make_pair(size_t(6 + i), false));
+    EXPECT_EQ(list.addOrFind("ABCDEFGH"), std::make_pair(size_t(0), false));
 }
 
 } // namespace
