@@ -5,7 +5,10 @@
 
 #include <exception>
 #include <optional>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <utility>
 
 namespace tts::import {
 
@@ -19,6 +22,23 @@ struct CourseHours {
 
     // `carpetaSice`: the SICE folder followed by its separator.
     void load(const std::string& carpetaSice);
+};
+
+// The course file read once for the run by whichever thread asks first: the thread of the last
+// step reads it before that step, while the assignments are still at their groups, and the
+// assignments take it, waiting if it is still being read.
+class SharedCourseHours {
+public:
+    explicit SharedCourseHours(std::string carpetaSice) : carpetaSice_(std::move(carpetaSice)) {}
+    CourseHours& get();
+
+private:
+    std::string carpetaSice_;
+    std::mutex mutex_; // guards the two flags
+    std::condition_variable read_;
+    bool reading_ = false;
+    bool done_ = false;
+    CourseHours hours_;
 };
 
 } // namespace tts::import

@@ -14,6 +14,8 @@
 
 namespace tts::import {
 
+class SharedCourseHours;
+
 // What a step that runs ahead of the steps before it (StepsAhead.h) does to the run: its
 // notices, its result, its report and its new tables, kept in order until the run reaches it.
 struct DeferredEffect {
@@ -41,6 +43,8 @@ struct ImportContext {
     std::string fileBytes;
     // Set while the steps run ahead of the run: what they do to it goes here instead.
     DeferredEffects* deferred = nullptr;
+    // The course file, read by whichever thread of the run asks first; null: the step reads it.
+    SharedCourseHours* courseHours = nullptr;
 
     // A step's notice to the user.
     void notice(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "import/ImportRun.h"
 
+#include "import/CourseHours.h"
 #include "import/ImportContext.h"
 #include "import/ImportWarnings.h"
 #include "import/ImportSteps.h"
@@ -34,9 +35,12 @@ void runImport(RunHost& host, const std::string& chosenFolder, const std::string
     // No early exit: a step whose file is missing has said so and the next one still runs.
     // The groups and the assignments, which read only their own files and the groups' table,
     // are most of the work: they run ahead on the other processor meanwhile, and so does the
-    // last step, which reads only its file; the run does what they did when it reaches them.
+    // last step, which reads only its file, after reading the course file for the assignments;
+    // the run does what they did when it reaches them.
+    SharedCourseHours courseHours(context.carpetaSice);
+    context.courseHours = &courseHours;
     StepsAhead ahead(context, {TransformaGrupos, TransformaAsignaturasGrupo});
-    StepsAhead last(context, {TransformaSesiones});
+    StepsAhead last(context, {TransformaSesiones}, [&] { courseHours.get(); });
     TransformaAsignaturas(context);
     host.keepAlive();
     TransformaProfesores(context);

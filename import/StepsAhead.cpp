@@ -6,9 +6,12 @@
 
 namespace tts::import {
 
-StepsAhead::StepsAhead(const ImportContext& run, std::vector<Step> steps)
-    : context_(run.carpetaSice, run.workFolder, run.host, report_), steps_(std::move(steps)) {
+StepsAhead::StepsAhead(const ImportContext& run, std::vector<Step> steps,
+                       std::function<void()> before)
+    : context_(run.carpetaSice, run.workFolder, run.host, report_), steps_(std::move(steps)),
+      before_(std::move(before)) {
     context_.deferred = &effects_;
+    context_.courseHours = run.courseHours;
     try {
         thread_ = std::thread([this] { this->run(); });
     } catch (const std::system_error&) {
@@ -22,6 +25,8 @@ StepsAhead::~StepsAhead() {
 
 void StepsAhead::run() {
     ran_ = true;
+    if (before_)
+        before_(); // never fails: what it shares keeps its own failures
     for (Step step : steps_) {
         try {
             step(context_);

@@ -2,6 +2,7 @@
 
 #include "import/ImportContext.h"
 
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -19,7 +20,9 @@ class StepsAhead {
 public:
     using Step = void (*)(ImportContext&);
 
-    StepsAhead(const ImportContext& run, std::vector<Step> steps);
+    // `before`, when given, runs on the thread before the steps: work the steps ahead share.
+    StepsAhead(const ImportContext& run, std::vector<Step> steps,
+               std::function<void()> before = {});
     ~StepsAhead(); // waits for the thread
     StepsAhead(const StepsAhead&) = delete;
     StepsAhead& operator=(const StepsAhead&) = delete;
@@ -34,6 +37,7 @@ private:
     ImportReport report_; // never read: the effects on the run's report are deferred
     ImportContext context_;
     std::vector<Step> steps_;
+    std::function<void()> before_;
     DeferredEffects effects_;
     bool ran_ = false; // set by the thread before it does anything, read once it is joined
     std::thread thread_;

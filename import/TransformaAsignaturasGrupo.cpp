@@ -261,7 +261,8 @@ void TransformaAsignaturasGrupo(ImportContext& context) {
     std::optional<WorkTable> groups;
     std::optional<GroupData> groupData;
     std::exception_ptr groupsFailed; // pass 2
-    CourseHours courses;
+    CourseHours ownCourses;
+    const CourseHours* courses = nullptr;
     std::optional<WeeklyHours> weeklyHours;
     std::exception_ptr coursesUnread; // pass 3, before its first row
     std::exception_ptr hoursFailed;   // passes 3 and 4
@@ -277,11 +278,16 @@ void TransformaAsignaturasGrupo(ImportContext& context) {
                     context.workFolder, schema::Groups::table.name, OpenMode::ReadOnly));
             groupData.emplace(*groupsTable, table);
         });
-        courses.load(context.carpetaSice);
-        coursesUnread = courses.unread;
-        if (courses.index)
+        if (context.courseHours) {
+            courses = &context.courseHours->get();
+        } else {
+            ownCourses.load(context.carpetaSice);
+            courses = &ownCourses;
+        }
+        coursesUnread = courses->unread;
+        if (courses->index)
             unlessFailed(coursesUnread,
-                         [&] { weeklyHours.emplace(courses.file.path, *courses.index, table); });
+                         [&] { weeklyHours.emplace(courses->file.path, *courses->index, table); });
         // Each row is built whole, from a blank row that has the task every row gets, and then
         // appended in one call.
         std::string blank = table.blankRow();
@@ -313,8 +319,8 @@ void TransformaAsignaturasGrupo(ImportContext& context) {
             std::rethrow_exception(groupsFailed);
         if (groups)
             groups->close();
-        context.noteLeftAside(courses.file);
-        if (!courses.file.exists) {
+        context.noteLeftAside(courses->file);
+        if (!courses->file.exists) {
             context.notice("No existe archivo de grupos (SICE_ASIGNATCURSO.TXT)");
             return;
         }
