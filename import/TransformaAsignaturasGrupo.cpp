@@ -253,7 +253,6 @@ template <class Pass> void unlessFailed(std::exception_ptr& failure, Pass&& pass
 // weekly hours from the course file, one hour for the rows that got none.
 void TransformaAsignaturasGrupo(ImportContext& context) {
     using layout::Assignments;
-    using layout::Courses;
     const StepDefinition step{Assignments::file,
                               "No existe archivo de grupos (SICE_ASIGNATGRUPO.TXT)",
                               Assignments::reading, schema::Assignments::table};
