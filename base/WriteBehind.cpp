@@ -15,12 +15,11 @@ WriteBehind::~WriteBehind() {
     thread_.join();
 }
 
-void WriteBehind::handOver(std::uint64_t offset, std::string& block, std::size_t size) {
+void WriteBehind::handOver(std::string& block, std::size_t size) {
     {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return !handedOver_; });
         writing_.swap(block);
-        offset_ = offset;
         size_ = size;
         handedOver_ = true;
     }
@@ -31,7 +30,7 @@ void WriteBehind::handOver(std::uint64_t offset, std::string& block, std::size_t
         thread_ = std::thread([this] { writeBlocks(); });
     } catch (const std::system_error&) {
         // No thread to be had: the block is written here and now.
-        write_(offset_, std::string_view(writing_.data(), size_));
+        write_(std::string_view(writing_.data(), size_));
         std::lock_guard lock(mutex_);
         handedOver_ = false;
     }
@@ -49,7 +48,7 @@ void WriteBehind::writeBlocks() {
         if (!handedOver_)
             return;
         lock.unlock();
-        write_(offset_, std::string_view(writing_.data(), size_));
+        write_(std::string_view(writing_.data(), size_));
         lock.lock();
         handedOver_ = false;
         changed_.notify_all();

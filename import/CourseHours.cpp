@@ -18,19 +18,4 @@ void CourseHours::load(const std::string& carpetaSice) {
     }
 }
 
-CourseHours& SharedCourseHours::get() {
-    std::unique_lock lock(mutex_);
-    if (reading_) {
-        read_.wait(lock, [&] { return done_; });
-        return hours_;
-    }
-    reading_ = true;
-    lock.unlock();
-    hours_.load(carpetaSice_); // keeps its own failure
-    lock.lock();
-    done_ = true;
-    read_.notify_all();
-    return hours_;
-}
-
 } // namespace tts::import

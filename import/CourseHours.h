@@ -5,7 +5,6 @@
 
 #include <exception>
 #include <optional>
-#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -30,14 +29,14 @@ struct CourseHours {
 class SharedCourseHours {
 public:
     explicit SharedCourseHours(std::string carpetaSice) : carpetaSice_(std::move(carpetaSice)) {}
-    CourseHours& get();
+    CourseHours& get() {
+        std::call_once(read_, [this] { hours_.load(carpetaSice_); }); // keeps its own failure
+        return hours_;
+    }
 
 private:
     std::string carpetaSice_;
-    std::mutex mutex_; // guards the two flags
-    std::condition_variable read_;
-    bool reading_ = false;
-    bool done_ = false;
+    std::once_flag read_;
     CourseHours hours_;
 };
 

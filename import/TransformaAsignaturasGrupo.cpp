@@ -50,15 +50,6 @@ public:
         }
     }
 
-    // Room for the values of `rows` rows, taken once: grown as they come, the values would be
-    // copied over and over into fresh memory. Memory not used is never touched.
-    void reserve(size_t rows) {
-        size_t width = 0;
-        for (const tables::StoredField& run : runs_)
-            width += run.width;
-        stored_.reserve(rows * width);
-    }
-
     // Keeps the columns' values in `row`; where they are kept.
     size_t remember(std::string_view row) {
         const size_t at = stored_.size();
@@ -91,17 +82,10 @@ public:
     };
 
     GroupData(WorkTable& groups, WorkTable& assignments)
-        : groups_(groups), abrev_(groups.column(schema::Groups::abrev)),
-          from_(handles(groups, {schema::Groups::turno, schema::Groups::nivel,
-                                 schema::Groups::curso, schema::Groups::grupo})),
-          values_(assignments,
-                  handles(assignments, {schema::Assignments::turno, schema::Assignments::nivel,
-                                        schema::Assignments::curso, schema::Assignments::grupo})) {
-        for (const tables::DeclaredColumn& column :
-             {schema::Assignments::turno, schema::Assignments::nivel, schema::Assignments::curso,
-              schema::Assignments::grupo})
-            to_.push_back(assignments.textField(assignments.column(column)));
-    }
+        : GroupData(
+              groups, assignments,
+              handles(assignments, {schema::Assignments::turno, schema::Assignments::nivel,
+                                    schema::Assignments::curso, schema::Assignments::grupo})) {}
 
     // Puts the group's values into the row, which is blank in those columns.
     const Group& copyTo(std::string& row, std::string_view code) {
@@ -117,6 +101,15 @@ public:
 
 private:
     static constexpr size_t kNoRow = static_cast<size_t>(-1);
+
+    GroupData(WorkTable& groups, WorkTable& assignments, const std::vector<ColumnHandle>& to)
+        : groups_(groups), abrev_(groups.column(schema::Groups::abrev)),
+          from_(handles(groups, {schema::Groups::turno, schema::Groups::nivel,
+                                 schema::Groups::curso, schema::Groups::grupo})),
+          values_(assignments, to) {
+        for (const ColumnHandle& column : to)
+            to_.push_back(assignments.textField(column));
+    }
 
     static std::vector<ColumnHandle>
     handles(WorkTable& table, std::initializer_list<tables::DeclaredColumn> columns) {
@@ -168,9 +161,7 @@ public:
           horas_(assignments.column(schema::Assignments::horas)),
           sesiones_(assignments.textField(assignments.column(schema::Assignments::sesiones))),
           values_(assignments, {horas_, assignments.column(schema::Assignments::sesiones)}),
-          storedAt_(index.lineCount(), kNotYet) {
-        values_.reserve(index.lineCount() + 1); // a line each at most, and the default
-    }
+          storedAt_(index.lineCount(), kNotYet) {}
 
     // `subject`, `level` and `course` are the row's CASIG, NIVEL and CURSO as it reads them.
     void setOn(std::string& row, std::string_view subject, std::string_view level,

@@ -9,7 +9,7 @@ namespace tts::sice {
 
 LineFileWriter::LineFileWriter(std::string path)
     : path_(std::move(path)), replacement_(path_), block_(kBlock, '\0'),
-      writing_([this](std::uint64_t, std::string_view bytes) {
+      writing_([this](std::string_view bytes) {
           // Kept by the replacement when it fails: later blocks are ignored, commit() says why.
           replacement_.write(bytes);
           replacement_.startWriteback();
@@ -24,7 +24,7 @@ void LineFileWriter::add(std::string_view line) {
 void LineFileWriter::flushBlock() {
     if (used_ == 0)
         return;
-    writing_.handOver(0, block_, used_);
+    writing_.handOver(block_, used_);
     used_ = 0;
     if (block_.size() < kBlock)
         block_.resize(kBlock);

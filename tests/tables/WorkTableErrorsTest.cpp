@@ -143,7 +143,8 @@ TEST(WorkTableErrors, FailedWriteKeepsTheOldTableAndLeavesNoTemporaryFile) {
         table.close();
     }
     const std::string before = test::readBytes(folder.file("ASIGT.DBF"));
-    // Rows of one block, written at the close, and of several, written while the next fills.
+    // Rows of one block, written at the close, and of several, the first written as the next
+    // begins.
     for (const int rows : {1000, 3000}) {
         SCOPED_TRACE(rows);
         std::string message = messageInChild(
